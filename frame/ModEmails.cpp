@@ -1,0 +1,6 @@
+#include "frame/ModEmails.h"
+
+namespace ModEmails {
+void emailsetup() {}
+void emaildisplay() {}
+}  // namespace ModEmails

@@ -1,0 +1,142 @@
+#include "frame/modErrorLog.h"
+
+#include "BuildSettings.h"
+#include "frame/ModSetup.h"
+#include "platform/Dao.h"
+#include "platform/Dialogs.h"
+#include "platform/GameFolder.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace modErrorLog {
+
+namespace {
+ErrObject g_saved;
+
+const QString kCrLf = QStringLiteral("\r\n");
+}  // namespace
+
+ErrObject& Err()
+{
+    static ErrObject e;
+    return e;
+}
+
+void SaveError()
+{
+    g_saved = Err();
+}
+
+void RestoreError()
+{
+    Err().Clear();
+    Err().Description = g_saved.Description;
+    Err().Number = g_saved.Number;
+    Err().Source = g_saved.Source;
+}
+
+QString ReplaceChars(const QString& text, const QString& find, const QString& replacement, int compare)
+{
+    if (find.isEmpty()) return text;
+    const Qt::CaseSensitivity cs = compare == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QString result;
+    QString rest = text;
+    qsizetype p = rest.indexOf(find, 0, cs);
+    while (p >= 0) {
+        result += rest.left(p) + replacement;
+        rest = rest.mid(p + find.size());
+        p = rest.indexOf(find, 0, cs);
+    }
+    return result + rest;
+}
+
+QString ReportText(const QString& handlerName, const ErrObject& e)
+{
+    const QString gap = kCrLf + kCrLf + QLatin1Char('\t');
+    QString text = QStringLiteral("An error has occurred.  Contact ") + QString::fromUtf8(BuildSettings::SupportMail) +
+                   QStringLiteral(" with the following information:");
+    text += gap + QStringLiteral("Version: ") + QString::number(BuildSettings::VersionMajor) + QLatin1Char('.') +
+            QString::number(BuildSettings::VersionMinor) + QLatin1Char('.') +
+            QString::number(BuildSettings::VersionRevision);
+    text += gap + QStringLiteral("Function: ") + handlerName;
+    text += gap + QStringLiteral("Error Source: ") + kCrLf + QStringLiteral("\t\t") +
+            ReplaceChars(e.Source, QStringLiteral(":"), kCrLf + QStringLiteral("\t\t"), 1);
+    text += gap + QStringLiteral("Error Number: ") + QString::number(e.Number);
+    text += gap + QStringLiteral("Error Description: ") + e.Description;
+    text += gap + QStringLiteral("Additional Information: ") + errorinfo + kCrLf + kCrLf;
+    if (e.Erl != 0) text += QStringLiteral("\tLast known line number: ") + QString::number(e.Erl);
+    text += kCrLf + kCrLf + QStringLiteral("THIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
+    return text;
+}
+
+void ReportError(const QString& handlerName)
+{
+    const ErrObject e = Err();
+    g_saved = ErrObject();
+
+    // Nothing below may fail the report.
+    try {
+        const QString backup = GamePath(QStringLiteral("zarvoBUP.mdb"));
+        if (QFileInfo::exists(backup)) {
+            const QString question = QStringLiteral("An error has occurred. ") + kCrLf + kCrLf +
+                                     QStringLiteral("A backup of the database was created before you last booked a fight.") +
+                                     kCrLf + kCrLf + QStringLiteral("Restore this database backup & attempt restart?") +
+                                     kCrLf + kCrLf +
+                                     QStringLiteral("Note: This may not solve the error. If not skip this step next time.");
+            if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
+                const QString game = GamePath(QStringLiteral("zarvo.mdb"));
+                try {
+                    // Close the game file, then put the backup in its place in one rename:
+                    // the game is never left without a file.
+                    dao::closeConnection(game);
+                    dao::renameDatabase(backup, game);
+                } catch (...) {
+                }
+                try {
+                    dao::unit::begin();
+                    ModSetup::setup2();
+                    dao::unit::end(true);
+                } catch (...) {
+                    try {
+                        dao::unit::end(false);
+                    } catch (...) {
+                    }
+                }
+                Err().Clear();
+                return;
+            }
+        }
+    } catch (...) {
+    }
+
+    QString text;
+    try {
+        text = ReportText(handlerName, e);
+    } catch (...) {
+    }
+    try {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            app->clipboard()->clear();
+            app->clipboard()->setText(text);
+        }
+    } catch (...) {
+    }
+    try {
+        MsgBox(text, vb::vbCritical + vb::vbOKOnly, defaultMsgTitle());
+    } catch (...) {
+    }
+    Err().Clear();
+}
+
+void RaiseToReport(const QString& handlerName, const GameError& error)
+{
+    Err().Number = error.number;
+    Err().Source = error.source;
+    Err().Description = error.description;
+    Err().Erl = error.line;
+    ReportError(handlerName);
+}
+
+}  // namespace modErrorLog

@@ -1,0 +1,932 @@
+#include "platform/Dao.h"
+
+#include "platform/ErrorTrail.h"
+#include "platform/VbText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <unordered_map>
+
+namespace dao {
+
+// ---------------------------------------------------------------------------
+// Shared connection
+// ---------------------------------------------------------------------------
+
+struct Recordset::Table {
+    QString name;  // as stored
+    struct Column {
+        QString name;
+        FieldType type;
+    };
+    std::vector<Column> columns;
+    QHash<QString, int> index;  // lower-case name -> column
+    std::string selectRow;      // SELECT * FROM "T" WHERE rowid=?
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    QString path;
+    bool inTxn = false;
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
+    std::map<QString, std::shared_ptr<const Recordset::Table>> tables;  // by lower-case name
+
+    ~Connection() { close(); }
+
+    void close()
+    {
+        for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
+        statements.clear();
+        tables.clear();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        inTxn = false;
+    }
+};
+
+namespace {
+
+std::uint64_t g_generation = 1;  // bumped by every write through any recordset
+
+std::map<QString, std::weak_ptr<Connection>>& registry()
+{
+    static std::map<QString, std::weak_ptr<Connection>> r;
+    return r;
+}
+
+QString canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+[[noreturn]] void fail(long number, const char* source, const QString& description)
+{
+    throw GameError(number, QString::fromUtf8(source), description);
+}
+
+[[noreturn]] void failSqlite(sqlite3* db, int rc, const char* source)
+{
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        fail(err::NotADatabase, source, QStringLiteral("Unrecognized database format: ") + message);
+    fail(err::EngineFailure + primary, source, message);
+}
+
+void checkOpen(const std::shared_ptr<Connection>& c, const char* source)
+{
+    if (!c || !c->db) fail(err::ObjectClosed, source, QStringLiteral("Object invalid or no longer set."));
+}
+
+sqlite3_stmt* prepare(Connection& c, const std::string& sql, const char* source)
+{
+    auto it = c.statements.find(sql);
+    if (it != c.statements.end()) {
+        sqlite3_reset(it->second);
+        sqlite3_clear_bindings(it->second);
+        return it->second;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(c.db, sql.c_str(), -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) failSqlite(c.db, rc, source);
+    c.statements.emplace(sql, stmt);
+    return stmt;
+}
+
+void execRaw(Connection& c, const char* sql, const char* source)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+        sqlite3_free(message);
+        if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+            fail(err::NotADatabase, source, QStringLiteral("Unrecognized database format: ") + text);
+        fail(err::EngineFailure + (rc & 0xff), source, text);
+    }
+}
+
+QString quoteIdent(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+void bind(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool: sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(stmt, index, v.toDouble()); break;
+    default: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant column(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_NULL: return QVariant();
+    default:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+    }
+}
+
+const char* declaredType(FieldType t)
+{
+    switch (t) {
+    case dbBoolean: return "BOOLEAN";
+    case dbByte: return "TINYINT";
+    case dbInteger: return "SMALLINT";
+    case dbLong: return "INTEGER";
+    case dbCurrency: return "CURRENCY";
+    case dbSingle: return "FLOAT";
+    case dbDouble: return "DOUBLE";
+    case dbDate: return "DATE";
+    case dbText: return "TEXT COLLATE NOCASE";
+    case dbMemo: return "LONGTEXT COLLATE NOCASE";
+    }
+    return "TEXT COLLATE NOCASE";
+}
+
+FieldType typeFromDeclared(const QString& declared)
+{
+    static const QHash<QString, FieldType> map = {
+        {"BOOLEAN", dbBoolean}, {"TINYINT", dbByte},   {"SMALLINT", dbInteger}, {"INTEGER", dbLong},
+        {"CURRENCY", dbCurrency}, {"FLOAT", dbSingle}, {"DOUBLE", dbDouble},    {"DATE", dbDate},
+        {"TEXT", dbText},       {"LONGTEXT", dbMemo},
+    };
+    return map.value(declared.section(QLatin1Char(' '), 0, 0).toUpper(), dbText);
+}
+
+// --- conversions between the game's values and what is stored -------------
+
+[[noreturn]] void conversionError(const QString& field)
+{
+    fail(err::ConversionError, "DAO.Field", QStringLiteral("Data type conversion error in field '%1'.").arg(field));
+}
+
+std::optional<double> numberOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return static_cast<double>(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return v.toDouble();
+    case QMetaType::QDate: return SerialFromDate(v.toDate());
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return -1.0;
+        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return 0.0;
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        if (ok) return d;
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+QVariant toStorage(const Recordset::Table::Column& col, const Value& value)
+{
+    const QVariant& v = value.variant();
+    if (value.isNull()) return QVariant();
+    switch (col.type) {
+    case dbText:
+    case dbMemo: return value.toString();
+    case dbBoolean: {
+        auto n = numberOf(v);
+        if (!n) conversionError(col.name);
+        return QVariant(qlonglong(*n != 0 ? 1 : 0));
+    }
+    case dbByte:
+    case dbInteger:
+    case dbLong: {
+        auto n = numberOf(v);
+        if (!n || std::isnan(*n)) conversionError(col.name);
+        const double lo = col.type == dbByte ? 0 : col.type == dbInteger ? -32768.0 : -2147483648.0;
+        const double hi = col.type == dbByte ? 255 : col.type == dbInteger ? 32767.0 : 2147483647.0;
+        const double r = std::nearbyint(*n);
+        if (r < lo || r > hi)
+            fail(err::NumericOverflow, "DAO.Field", QStringLiteral("Numeric field overflow in field '%1'.").arg(col.name));
+        return QVariant(qlonglong(r));
+    }
+    case dbCurrency:
+    case dbSingle:
+    case dbDouble: {
+        auto n = numberOf(v);
+        if (!n) conversionError(col.name);
+        return QVariant(*n);
+    }
+    case dbDate: {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate) d = v.toDate();
+        else if (v.typeId() == QMetaType::QString) d = DateFromText(v.toString());
+        else if (auto n = numberOf(v)) d = DateFromSerial(*n);
+        if (!d.isValid()) conversionError(col.name);
+        return QVariant(d.toString(Qt::ISODate));
+    }
+    }
+    return v;
+}
+
+QVariant fromStorage(FieldType type, const QVariant& stored)
+{
+    if (!stored.isValid() || stored.isNull()) return QVariant();
+    switch (type) {
+    case dbBoolean: return QVariant(stored.toLongLong() != 0);
+    case dbByte:
+    case dbInteger:
+    case dbLong: return QVariant(static_cast<int>(stored.toLongLong()));
+    case dbCurrency:
+    case dbSingle:
+    case dbDouble: return QVariant(stored.toDouble());
+    case dbDate: {
+        const QDate d = QDate::fromString(stored.toString(), Qt::ISODate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case dbText:
+    case dbMemo:
+        if (stored.typeId() == QMetaType::Double) return QVariant(CStr(stored.toDouble()));
+        return QVariant(stored.toString());
+    }
+    return stored;
+}
+
+std::shared_ptr<Connection> g_txnConn;  // the connection the running unit has begun on
+
+struct Frame {
+    bool ownsTxn = false;
+    std::string savepoint;
+};
+std::vector<Frame>& frames()
+{
+    static std::vector<Frame> f;
+    return f;
+}
+int g_savepointCounter = 0;
+
+// Every statement goes through here: inside an event the first one begins the unit.
+void touch(const std::shared_ptr<Connection>& c)
+{
+    if (frames().empty() || c->inTxn) return;
+    if (g_txnConn && g_txnConn != c && g_txnConn->inTxn) return;  // a second file: plain autocommit
+    execRaw(*c, "BEGIN", "DAO.Workspace");
+    c->inTxn = true;
+    g_txnConn = c;
+    frames().back().ownsTxn = true;
+}
+
+std::shared_ptr<Connection> connect(const QString& path, bool create)
+{
+    const QString key = canonical(path);
+    if (auto existing = registry()[key].lock(); existing && existing->db) {
+        if (create) fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
+        return existing;
+    }
+    const bool exists = QFileInfo::exists(key);
+    if (!create && !exists)
+        fail(err::FileNotFound, "DAO.DBEngine", QStringLiteral("Could not find file '%1'.").arg(key));
+    if (create && exists)
+        fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(key));
+
+    auto c = std::make_shared<Connection>();
+    c->path = key;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray utf8 = key.toUtf8();
+    int rc = sqlite3_open_v2(utf8.constData(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        c->close();
+        fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine", message + QStringLiteral(" (") + key + QLatin1Char(')'));
+    }
+    sqlite3_extended_result_codes(c->db, 0);
+    sqlite3_busy_timeout(c->db, 2000);
+    try {
+        // Reading the schema tells a database from any other file.
+        execRaw(*c, "PRAGMA schema_version", "DAO.DBEngine");
+        execRaw(*c, "PRAGMA journal_mode=WAL", "DAO.DBEngine");
+        execRaw(*c, "PRAGMA synchronous=NORMAL", "DAO.DBEngine");
+    } catch (...) {
+        c->close();
+        throw;
+    }
+    registry()[key] = c;
+    return c;
+}
+
+std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& name, const char* source)
+{
+    const QString lower = name.toLower();
+    if (auto it = c.tables.find(lower); it != c.tables.end()) return it->second;
+
+    sqlite3_stmt* stmt = prepare(c, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", source);
+    bind(stmt, 1, name);
+    QString stored;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) stored = column(stmt, 0).toString();
+    else if (rc != SQLITE_DONE) failSqlite(c.db, rc, source);
+    sqlite3_reset(stmt);
+    if (stored.isEmpty())
+        fail(err::UnknownTable, source, QStringLiteral("Cannot find the input table or query '%1'.").arg(name));
+
+    auto t = std::make_shared<Recordset::Table>();
+    t->name = stored;
+    const std::string info = ("PRAGMA table_info(" + quoteIdent(stored) + ")").toStdString();
+    sqlite3_stmt* cols = prepare(c, info, source);
+    while ((rc = sqlite3_step(cols)) == SQLITE_ROW) {
+        Recordset::Table::Column col{column(cols, 1).toString(), typeFromDeclared(column(cols, 2).toString())};
+        t->index.insert(col.name.toLower(), static_cast<int>(t->columns.size()));
+        t->columns.push_back(col);
+    }
+    if (rc != SQLITE_DONE) failSqlite(c.db, rc, source);
+    sqlite3_reset(cols);
+    t->selectRow = ("SELECT * FROM " + quoteIdent(stored) + " WHERE rowid=?").toStdString();
+    c.tables[lower] = t;
+    return t;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Value
+// ---------------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void typeMismatch()
+{
+    throw GameError(vberr::TypeMismatch, QString(), QStringLiteral("Type mismatch"));
+}
+}  // namespace
+
+double Value::toDouble() const
+{
+    if (isNull()) return 0;
+    if (v_.typeId() == QMetaType::QString && v_.toString().trimmed().isEmpty()) return 0;
+    if (auto n = numberOf(v_)) return *n;
+    typeMismatch();
+}
+
+long long Value::toLong() const { return CRound(toDouble()); }
+
+int Value::toInt() const
+{
+    const long long n = toLong();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw GameError(vberr::Overflow, QString(), QStringLiteral("Overflow"));
+    return static_cast<int>(n);
+}
+
+bool Value::toBool() const
+{
+    if (isNull()) return false;
+    if (v_.typeId() == QMetaType::Bool) return v_.toBool();
+    if (auto n = numberOf(v_)) return *n != 0;
+    typeMismatch();
+}
+
+QString Value::toString() const
+{
+    if (isNull()) return QString();
+    switch (v_.typeId()) {
+    case QMetaType::Bool: return v_.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QString::number(v_.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return CStr(v_.toDouble());
+    case QMetaType::QDate: return DateText(v_.toDate());
+    default: return v_.toString();
+    }
+}
+
+QDate Value::toDate() const
+{
+    if (isNull()) return QDate();
+    if (v_.typeId() == QMetaType::QDate) return v_.toDate();
+    if (v_.typeId() == QMetaType::QString) {
+        const QDate d = DateFromText(v_.toString());
+        if (d.isValid()) return d;
+        typeMismatch();
+    }
+    if (auto n = numberOf(v_)) return DateFromSerial(*n);
+    typeMismatch();
+}
+
+// ---------------------------------------------------------------------------
+// EngineDb
+// ---------------------------------------------------------------------------
+
+std::shared_ptr<EngineDb> EngineDb::open(const QString& path)
+{
+    std::shared_ptr<EngineDb> db(new EngineDb);
+    db->conn_ = connect(path, false);
+    db->path_ = db->conn_->path;
+    return db;
+}
+
+std::shared_ptr<EngineDb> EngineDb::create(const QString& path)
+{
+    std::shared_ptr<EngineDb> db(new EngineDb);
+    db->conn_ = connect(path, true);
+    db->path_ = db->conn_->path;
+    return db;
+}
+
+EngineDb::~EngineDb() = default;
+
+bool EngineDb::isOpen() const { return conn_ && conn_->db; }
+
+void EngineDb::Close() { conn_.reset(); }
+
+bool EngineDb::tableExists(const QString& name) noexcept
+{
+    try {
+        checkOpen(conn_, "DAO.TableDefs");
+        tableInfo(*conn_, name, "DAO.TableDefs");
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void EngineDb::append(const TableDef& def)
+{
+    checkOpen(conn_, "DAO.TableDefs");
+    if (tableExists(def.name()))
+        fail(err::TableExists, "DAO.TableDefs", QStringLiteral("Table '%1' already exists.").arg(def.name()));
+    QString sql = QStringLiteral("CREATE TABLE ") + quoteIdent(def.name()) + QStringLiteral(" (");
+    for (std::size_t i = 0; i < def.fields().size(); ++i) {
+        if (i) sql += QStringLiteral(", ");
+        sql += quoteIdent(def.fields()[i].name) + QLatin1Char(' ') + QString::fromUtf8(declaredType(def.fields()[i].type));
+    }
+    sql += QLatin1Char(')');
+    touch(conn_);
+    execRaw(*conn_, sql.toUtf8().constData(), "DAO.TableDefs");
+    conn_->tables.erase(def.name().toLower());
+}
+
+std::shared_ptr<Recordset> EngineDb::OpenRecordset(const QString& source, std::optional<int> type)
+{
+    checkOpen(conn_, "DAO.Database");
+    if (type && *type != dbOpenDynaset)
+        fail(vberr::InvalidProcedureCall, "DAO.Database", QStringLiteral("Invalid argument."));
+
+    static const QRegularExpression select(
+        QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+\[?(\w+)\]?(?:\s+ORDER\s+BY\s+\[?(\w+)\]?)?\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString tableName = source.trimmed();
+    QString orderField;
+    if (const auto m = select.match(source); m.hasMatch()) {
+        tableName = m.captured(1);
+        orderField = m.captured(2);
+    } else if (tableName.contains(QLatin1Char(' '))) {
+        fail(err::UnknownTable, "DAO.Database",
+             QStringLiteral("Cannot find the input table or query '%1'.").arg(source));
+    }
+
+    touch(conn_);
+    std::shared_ptr<Recordset> rs(new Recordset);
+    rs->conn_ = conn_;
+    rs->table_ = tableInfo(*conn_, tableName, "DAO.Database");
+    QString sql = QStringLiteral("SELECT rowid FROM ") + quoteIdent(rs->table_->name);
+    if (!orderField.isEmpty()) {
+        const int idx = rs->fieldIndex(orderField);
+        sql += QStringLiteral(" ORDER BY ") + quoteIdent(rs->table_->columns[idx].name) + QStringLiteral(", rowid");
+    } else {
+        sql += QStringLiteral(" ORDER BY rowid");
+    }
+    sqlite3_stmt* stmt = prepare(*conn_, sql.toStdString(), "DAO.Database");
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rs->keys_.push_back(sqlite3_column_int64(stmt, 0));
+    if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Database");
+    sqlite3_reset(stmt);
+    return rs;
+}
+
+// ---------------------------------------------------------------------------
+// Recordset
+// ---------------------------------------------------------------------------
+
+Recordset::~Recordset() = default;
+
+QString Recordset::tableName() const { return table_ ? table_->name : QString(); }
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList names;
+    if (table_)
+        for (const auto& c : table_->columns) names << c.name;
+    return names;
+}
+
+void Recordset::check() const
+{
+    if (!open_) fail(err::ObjectClosed, "DAO.Recordset", QStringLiteral("Object invalid or no longer set."));
+    checkOpen(conn_, "DAO.Recordset");
+}
+
+void Recordset::checkCurrent() const
+{
+    check();
+    if (pos_ >= keys_.size()) fail(err::NoCurrentRecord, "DAO.Recordset", QStringLiteral("No current record."));
+}
+
+int Recordset::fieldIndex(const QString& field) const
+{
+    const auto it = table_->index.constFind(field.toLower());
+    if (it == table_->index.constEnd())
+        fail(err::UnknownField, "DAO.Fields", QStringLiteral("Item not found in this collection. (%1)").arg(field));
+    return it.value();
+}
+
+void Recordset::loadRow() const
+{
+    const std::int64_t key = keys_[pos_];
+    if (rowValid_ && rowKey_ == key && rowGeneration_ == g_generation) return;
+    touch(conn_);
+    sqlite3_stmt* stmt = prepare(*conn_, table_->selectRow, "DAO.Recordset");
+    sqlite3_bind_int64(stmt, 1, key);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        fail(err::RecordDeleted, "DAO.Recordset", QStringLiteral("Record is deleted."));
+    }
+    if (rc != SQLITE_ROW) failSqlite(conn_->db, rc, "DAO.Recordset");
+    const int n = sqlite3_column_count(stmt);
+    row_.resize(n);
+    for (int i = 0; i < n; ++i) row_[i] = column(stmt, i);
+    sqlite3_reset(stmt);
+    rowKey_ = key;
+    rowGeneration_ = g_generation;
+    rowValid_ = true;
+}
+
+Value Recordset::get(const QString& field) const
+{
+    check();
+    const int idx = fieldIndex(field);
+    if (mode_ != Mode::None) return Value(fromStorage(table_->columns[idx].type, buffer_[idx]));
+    checkCurrent();
+    loadRow();
+    return Value(fromStorage(table_->columns[idx].type, row_[idx]));
+}
+
+void Recordset::set(const QString& field, const Value& value)
+{
+    check();
+    const int idx = fieldIndex(field);
+    if (mode_ == Mode::None)
+        fail(err::UpdateWithoutEdit, "DAO.Field", QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    buffer_[idx] = toStorage(table_->columns[idx], value);
+    dirty_[idx] = true;
+}
+
+void Recordset::Edit()
+{
+    checkCurrent();
+    loadRow();
+    buffer_ = row_;
+    dirty_.assign(table_->columns.size(), false);
+    mode_ = Mode::Edit;
+}
+
+void Recordset::AddNew()
+{
+    check();
+    buffer_.assign(table_->columns.size(), QVariant());
+    dirty_.assign(table_->columns.size(), false);
+    mode_ = Mode::AddNew;
+}
+
+void Recordset::CancelUpdate()
+{
+    check();
+    mode_ = Mode::None;
+}
+
+void Recordset::Update()
+{
+    check();
+    if (mode_ == Mode::None)
+        fail(err::UpdateWithoutEdit, "DAO.Recordset", QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    const QString table = quoteIdent(table_->name);
+    QString sql;
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < dirty_.size(); ++i)
+        if (dirty_[i]) changed.push_back(static_cast<int>(i));
+
+    touch(conn_);
+    if (mode_ == Mode::Edit) {
+        if (changed.empty()) {
+            mode_ = Mode::None;
+            return;
+        }
+        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ");
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (i) sql += QLatin1Char(',');
+            sql += quoteIdent(table_->columns[changed[i]].name) + QStringLiteral("=?");
+        }
+        sql += QStringLiteral(" WHERE rowid=?");
+    } else if (changed.empty()) {
+        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+    } else {
+        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (");
+        QString marks;
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (i) {
+                sql += QLatin1Char(',');
+                marks += QLatin1Char(',');
+            }
+            sql += quoteIdent(table_->columns[changed[i]].name);
+            marks += QLatin1Char('?');
+        }
+        sql += QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
+    }
+    sqlite3_stmt* stmt = prepare(*conn_, sql.toStdString(), "DAO.Recordset");
+    int param = 1;
+    for (int idx : changed) bind(stmt, param++, buffer_[idx]);
+    if (mode_ == Mode::Edit) sqlite3_bind_int64(stmt, param, keys_[pos_]);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
+    if (mode_ == Mode::AddNew) keys_.push_back(sqlite3_last_insert_rowid(conn_->db));
+    ++g_generation;
+    mode_ = Mode::None;
+}
+
+void Recordset::Delete()
+{
+    checkCurrent();
+    touch(conn_);
+    const std::string sql = ("DELETE FROM " + quoteIdent(table_->name) + " WHERE rowid=?").toStdString();
+    sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
+    sqlite3_bind_int64(stmt, 1, keys_[pos_]);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
+    if (sqlite3_changes(conn_->db) == 0)
+        fail(err::RecordDeleted, "DAO.Recordset", QStringLiteral("Record is deleted."));
+    ++g_generation;
+    mode_ = Mode::None;
+}
+
+void Recordset::MoveFirst()
+{
+    check();
+    if (keys_.empty()) fail(err::NoCurrentRecord, "DAO.Recordset", QStringLiteral("No current record."));
+    mode_ = Mode::None;
+    pos_ = 0;
+}
+
+void Recordset::MoveNext()
+{
+    checkCurrent();
+    mode_ = Mode::None;
+    ++pos_;
+}
+
+bool Recordset::eof() const
+{
+    check();
+    return pos_ >= keys_.size();
+}
+
+int Recordset::RecordCount() const
+{
+    check();
+    return static_cast<int>(keys_.size());
+}
+
+void Recordset::Close()
+{
+    open_ = false;
+    row_.clear();
+    rowValid_ = false;
+    conn_.reset();
+}
+
+void Recordset::FindFirst(const QString& criteria) { find(criteria, 0); }
+
+void Recordset::FindNext(const QString& criteria)
+{
+    check();
+    find(criteria, pos_ >= keys_.size() ? keys_.size() : pos_ + 1);
+}
+
+void Recordset::find(const QString& criteria, std::size_t from)
+{
+    check();
+    static const QRegularExpression form(QStringLiteral(R"(^\s*\[?(\w+)\]?\s*=\s*(.*?)\s*$)"));
+    const auto m = form.match(criteria);
+    if (!m.hasMatch())
+        fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
+    const int idx = fieldIndex(m.captured(1));
+    const QString literal = m.captured(2);
+
+    QString where = quoteIdent(table_->columns[idx].name);
+    QVariant parameter;
+    bool ok = false;
+    const double number = literal.toDouble(&ok);
+    if (literal.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        where += QStringLiteral("<>0");
+    } else if (literal.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        where += QStringLiteral("=0");
+    } else if (ok) {
+        where += QStringLiteral("=?");
+        parameter = number;
+    } else if (literal.size() >= 2 && (literal.front() == QLatin1Char('\'') || literal.front() == QLatin1Char('"')) &&
+               literal.back() == literal.front()) {
+        QString text = literal.mid(1, literal.size() - 2);
+        text.replace(QString(2, literal.front()), QString(literal.front()));
+        where += QStringLiteral("=?");
+        parameter = text;
+    } else {
+        fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
+    }
+
+    touch(conn_);
+    const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE " + where).toStdString();
+    sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
+    if (parameter.isValid()) bind(stmt, 1, parameter);
+    std::vector<std::int64_t> matches;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) matches.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
+    std::sort(matches.begin(), matches.end());
+
+    for (std::size_t i = from; i < keys_.size(); ++i) {
+        if (std::binary_search(matches.begin(), matches.end(), keys_[i])) {
+            mode_ = Mode::None;
+            pos_ = i;
+            noMatch_ = false;
+            return;
+        }
+    }
+    noMatch_ = true;  // the current row stays where it was
+}
+
+// ---------------------------------------------------------------------------
+// Units of work
+// ---------------------------------------------------------------------------
+
+namespace unit {
+
+void begin()
+{
+    Frame f;
+    if (g_txnConn && g_txnConn->inTxn && g_txnConn->db) {
+        f.savepoint = "rw_unit_" + std::to_string(++g_savepointCounter);
+        execRaw(*g_txnConn, ("SAVEPOINT " + f.savepoint).c_str(), "DAO.Workspace");
+    }
+    frames().push_back(f);
+}
+
+void end(bool success)
+{
+    if (frames().empty()) return;
+    Frame f = frames().back();
+    frames().pop_back();
+    if (!g_txnConn || !g_txnConn->inTxn || !g_txnConn->db) {
+        if (f.ownsTxn) g_txnConn.reset();
+        return;
+    }
+    if (f.ownsTxn) {
+        auto c = g_txnConn;
+        g_txnConn.reset();
+        c->inTxn = false;
+        if (success) {
+            const int rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                const QString message = QString::fromUtf8(sqlite3_errmsg(c->db));
+                sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                ++g_generation;
+                fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace", message);
+            }
+        } else {
+            sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            ++g_generation;
+        }
+    } else if (!f.savepoint.empty()) {
+        if (!success) {
+            sqlite3_exec(g_txnConn->db, ("ROLLBACK TO " + f.savepoint).c_str(), nullptr, nullptr, nullptr);
+            ++g_generation;
+        }
+        sqlite3_exec(g_txnConn->db, ("RELEASE " + f.savepoint).c_str(), nullptr, nullptr, nullptr);
+    }
+}
+
+int depth() { return static_cast<int>(frames().size()); }
+
+void commitRunning()
+{
+    if (g_txnConn && g_txnConn->inTxn && g_txnConn->db) {
+        auto c = g_txnConn;
+        g_txnConn.reset();
+        c->inTxn = false;
+        const int rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(c->db));
+            sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            ++g_generation;
+            fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace", message);
+        }
+    }
+    g_txnConn.reset();
+    for (auto& f : frames()) {
+        f.ownsTxn = false;
+        f.savepoint.clear();
+    }
+}
+
+}  // namespace unit
+
+void closeConnection(const QString& path)
+{
+    const QString key = canonical(path);
+    auto it = registry().find(key);
+    if (it == registry().end()) return;
+    if (auto c = it->second.lock()) {
+        if (c == g_txnConn) unit::commitRunning();
+        c->close();
+    }
+    registry().erase(it);
+}
+
+void copyDatabase(const QString& sourcePath, const QString& destinationPath)
+{
+    unit::commitRunning();
+    auto source = connect(sourcePath, false);
+    const QString temp = canonical(destinationPath) + QStringLiteral(".tmp");
+    removeDatabaseFiles(temp);
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(temp.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(dest);
+        fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine", message);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", source->db, "main");
+    if (!backup) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(dest));
+        sqlite3_close_v2(dest);
+        removeDatabaseFiles(temp);
+        fail(err::EngineFailure, "DAO.DBEngine", message);
+    }
+    rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(dest);
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        removeDatabaseFiles(temp);
+        fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine", QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    if (!renameDatabase(temp, destinationPath)) {
+        removeDatabaseFiles(temp);
+        fail(vberr::FileNotFound, "DAO.DBEngine", QStringLiteral("Could not write '%1'.").arg(destinationPath));
+    }
+}
+
+bool removeDatabaseFiles(const QString& path)
+{
+    bool ok = true;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(path + QString::fromLatin1(suffix));
+    if (QFileInfo::exists(path)) ok = QFile::remove(path);
+    return ok;
+}
+
+bool renameDatabase(const QString& from, const QString& to)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(to + QString::fromLatin1(suffix));
+    // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}  // namespace dao

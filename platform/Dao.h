@@ -1,0 +1,210 @@
+#pragma once
+// The game's database engine: a table-and-recordset layer in the shape the game
+// was written for (open database, table definitions, dynaset recordsets with
+// FindFirst/MoveNext/Edit/AddNew/Update/Delete), over SQLite.
+//
+// One SQLite connection per file is shared by every open database object in the
+// process, so every reader sees every write at once. Values always reach SQL as
+// bound parameters; identifiers are quoted.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao {
+
+enum FieldType {
+    dbBoolean = 1,
+    dbByte = 2,
+    dbInteger = 3,
+    dbLong = 4,
+    dbCurrency = 5,
+    dbSingle = 6,
+    dbDouble = 7,
+    dbDate = 8,
+    dbText = 10,
+    dbMemo = 12,
+};
+constexpr int dbOpenDynaset = 2;
+
+// Engine error numbers the game may see.
+namespace err {
+constexpr long FileNotFound = 3024;        // "Could not find file"
+constexpr long NoCurrentRecord = 3021;
+constexpr long UpdateWithoutEdit = 3020;
+constexpr long RecordDeleted = 3167;
+constexpr long ObjectClosed = 3420;
+constexpr long ConversionError = 3421;
+constexpr long NumericOverflow = 3349;
+constexpr long UnknownTable = 3078;
+constexpr long UnknownField = 3265;
+constexpr long BadCriteria = 3077;
+constexpr long TableExists = 3010;
+constexpr long DatabaseExists = 3204;
+constexpr long NotADatabase = 3343;
+constexpr long EngineFailure = 3000;       // plus SQLite's primary result code
+}  // namespace err
+
+// A field's value, as the old variant type carried it: empty (Null), Boolean,
+// whole number, double, date or text.
+class Value {
+public:
+    Value() = default;
+    Value(const QVariant& v) : v_(v) {}
+    Value(int i) : v_(i) {}
+    Value(long long i) : v_(i) {}
+    Value(double d) : v_(d) {}
+    Value(bool b) : v_(b) {}
+    Value(const QString& s) : v_(s) {}
+    Value(const char* s) : v_(QString::fromUtf8(s)) {}
+    Value(const QDate& d) : v_(d) {}
+
+    bool isNull() const { return !v_.isValid() || v_.isNull(); }
+    // Whole number; a half rounds to even; True is -1; Null and "" are 0.
+    int toInt() const;
+    long long toLong() const;
+    double toDouble() const;
+    bool toBool() const;
+    // Numbers as the game writes them, dates as dd/MM/yyyy, Null as "".
+    QString toString() const;
+    QDate toDate() const;
+    const QVariant& variant() const { return v_; }
+
+private:
+    QVariant v_;
+};
+
+struct Connection;
+class Recordset;
+
+// A table definition under construction (CreateTableDef / CreateField / Append).
+class TableDef {
+public:
+    explicit TableDef(QString name) : name_(std::move(name)) {}
+    void CreateField(const QString& name, FieldType type) { fields_.push_back({name, type}); }
+    const QString& name() const { return name_; }
+    struct Field {
+        QString name;
+        FieldType type;
+    };
+    const std::vector<Field>& fields() const { return fields_; }
+
+private:
+    QString name_;
+    std::vector<Field> fields_;
+};
+
+// An open engine database: one reference to the file's shared connection.
+class EngineDb : public std::enable_shared_from_this<EngineDb> {
+public:
+    // Opens an existing file; fails when it is missing (only start-up creates it).
+    static std::shared_ptr<EngineDb> open(const QString& path);
+    // Creates a new, empty file; fails when one exists.
+    static std::shared_ptr<EngineDb> create(const QString& path);
+    ~EngineDb();
+
+    // True when the table exists; never fails.
+    bool tableExists(const QString& name) noexcept;
+    // Creates the table with its typed fields (no keys, no indexes).
+    void append(const TableDef& def);
+    // A table name (type 2, all rows in stored order), or
+    // "SELECT * From <table> ORDER BY [<field>]" (sorted, ties by stored order).
+    std::shared_ptr<Recordset> OpenRecordset(const QString& source, std::optional<int> type = std::nullopt);
+    void Close();
+    bool isOpen() const;
+    const QString& path() const { return path_; }
+
+private:
+    EngineDb() = default;
+    std::shared_ptr<Connection> conn_;
+    QString path_;
+    friend class Recordset;
+};
+
+class Recordset {
+public:
+    struct Table;
+    ~Recordset();
+
+    Value get(const QString& field) const;
+    Value operator[](const QString& field) const { return get(field); }
+    void set(const QString& field, const Value& value);
+
+    void Edit();
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+
+    void MoveFirst();
+    void MoveNext();
+    bool eof() const;
+
+    void FindFirst(const QString& criteria);
+    void FindNext(const QString& criteria);
+    bool NoMatch() const { return noMatch_; }
+
+    int RecordCount() const;
+    void Close();
+    bool isOpen() const { return open_; }
+    QString tableName() const;
+    // The table's field names, in the order they were created.
+    QStringList fieldNames() const;
+
+private:
+    friend class EngineDb;
+    Recordset() = default;
+    void check() const;
+    void checkCurrent() const;
+    int fieldIndex(const QString& field) const;
+    void loadRow() const;
+    void find(const QString& criteria, std::size_t from);
+
+    std::shared_ptr<Connection> conn_;
+    std::shared_ptr<const Table> table_;
+    std::vector<std::int64_t> keys_;
+    std::size_t pos_ = 0;
+    bool open_ = true;
+    bool noMatch_ = false;
+    enum class Mode { None, Edit, AddNew } mode_ = Mode::None;
+    std::vector<QVariant> buffer_;
+    std::vector<bool> dirty_;
+    mutable std::vector<QVariant> row_;
+    mutable std::int64_t rowKey_ = 0;
+    mutable std::uint64_t rowGeneration_ = 0;
+    mutable bool rowValid_ = false;
+};
+
+// Units of work. A unit is opened by the event guard; the first statement of the
+// unit begins a transaction on the connection it touches, and the guard ends it.
+namespace unit {
+// Called by the event guard.
+void begin();                 // an event starts (nests)
+void end(bool success);       // the innermost event ends: commit, or roll back its own work
+int depth();                  // events running
+// Commits what the running unit has written and goes on in a new unit.
+void commitRunning();
+}  // namespace unit
+
+// Closes the shared connection of the file (ending the running unit by commit),
+// so that the file can be renamed or deleted. Open databases and recordsets on it
+// fail from now on; the next open makes a new connection.
+void closeConnection(const QString& path);
+// Copies a database file whole, through SQLite's online backup, into a temporary
+// file renamed over the destination. Commits the running unit first.
+void copyDatabase(const QString& sourcePath, const QString& destinationPath);
+// Removes a database file with its companion files.
+bool removeDatabaseFiles(const QString& path);
+// Renames a database file over another (companion files of the target go first).
+bool renameDatabase(const QString& from, const QString& to);
+
+}  // namespace dao

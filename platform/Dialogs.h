@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <vector>
+
+// Message boxes and input boxes go through this interface: Qt boxes in the game,
+// scripted answers in tests.
+namespace vb {
+// Buttons and icons of a message box (added together as the old runtime did).
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbYesNoCancel = 3;
+constexpr int vbYesNo = 4;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+// Answers.
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+}  // namespace vb
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows a message box; answers vbOK, vbYes, vbNo or vbCancel.
+    virtual int msgBox(const QString& text, int style, const QString& title) = 0;
+    // Shows an input box; an empty text when the player cancels.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+};
+
+// The one set of dialogs in use. By default the Qt boxes.
+Dialogs& dialogs();
+// Puts another set in place (tests); returns the previous one.
+std::shared_ptr<Dialogs> setDialogs(std::shared_ptr<Dialogs> replacement);
+
+// The program's default message-box title.
+QString defaultMsgTitle();
+
+// Qt's message box and input dialog, parented to the main window when it exists.
+class QtDialogs : public Dialogs {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+};
+
+// Tests script the answers and read back what was shown.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        bool input;
+        QString text;
+        int style;
+        QString title;
+    };
+
+    void answerMsg(int answer) { msgAnswers.push_back(answer); }
+    void answerInput(const QString& text) { inputAnswers.push_back(text); }
+
+    int msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+    std::vector<Shown> shown;
+    // Unscripted message boxes answer OK (or Yes for a Yes/No box when defaultYes).
+    bool defaultYes = false;
+    std::deque<int> msgAnswers;
+    std::deque<QString> inputAnswers;
+
+    QStringList texts() const;
+};
+
+// Convenience wrappers in the old runtime's shape.
+int MsgBox(const QString& text, int style = vb::vbOKOnly, const QString& title = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());

@@ -1,0 +1,36 @@
+#include "GameFixture.h"
+
+#include "frame/ModSetup.h"
+#include "frame/Screens.h"
+#include "frame/modErrorLog.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+#include "platform/Rnd.h"
+
+void GameFixture::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    SetGameFolder(dir.path());
+    SetTestSeed(20070101);
+    dlg = std::make_shared<ScriptedDialogs>();
+    previousDialogs = setDialogs(dlg);
+    modErrorLog::errorinfo.clear();
+    modErrorLog::Err().Clear();
+}
+
+void GameFixture::TearDown()
+{
+    Screens::unloadAll();
+    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(QStringLiteral("zarvoBUP.mdb")));
+    setDialogs(previousDialogs);
+}
+
+QString GameFixture::path(const QString& fileName) const { return dir.filePath(fileName); }
+
+void GameFixture::startGame(const QString& managerName)
+{
+    dlg->answerInput(managerName);
+    EventScope(QStringLiteral("test.startGame")).run([] { ModSetup::setup2(); });
+}
