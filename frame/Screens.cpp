@@ -78,7 +78,7 @@ void hideScreen(GameScreen* screen)
 bool isShown(GameScreen* screen)
 {
     QMdiSubWindow* window = subWindow(screen);
-    return window && window->isVisible();
+    return window && !window->isHidden();
 }
 
 void unloadAll()

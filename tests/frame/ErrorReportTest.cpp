@@ -1,0 +1,167 @@
+#include "GameFixture.h"
+
+#include "frame/ModSetup.h"
+#include "frame/modDatabase.h"
+#include "frame/modErrorLog.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+void innermost()
+{
+    TRAIL_BEGIN
+    ERL(30);
+    throw GameError(3021, QStringLiteral("DAO.Recordset"), QStringLiteral("No current record."));
+    TRAIL_END("ModCalendar.dayupdate")
+}
+void middle()
+{
+    TRAIL_BEGIN
+    ERL(20);
+    innermost();
+    TRAIL_END("ModCalendar.updatecalendar")
+}
+void outer()
+{
+    TRAIL_BEGIN
+    ERL(12);
+    middle();
+    TRAIL_END("frmCalendar.advance")
+}
+
+class FrameErrorReport : public GameFixture {};
+
+TEST_F(FrameErrorReport, ThreeDeepFailureShowsTheTrailOneProcedureALine)
+{
+    modErrorLog::errorinfo = QStringLiteral("Training");
+    EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { outer(); });
+
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    const QString expected =
+        QStringLiteral("An error has occurred.  Contact support@example.org with the following information:"
+                       "\r\n\r\n\tVersion: 1.0.0"
+                       "\r\n\r\n\tFunction: frmCalendar.cmdAdvance_Click"
+                       "\r\n\r\n\tError Source: \r\n\t\tfrmCalendar.advance(12)\r\n\t\tModCalendar.updatecalendar(20)"
+                       "\r\n\t\tModCalendar.dayupdate(30)\r\n\t\tDAO.Recordset"
+                       "\r\n\r\n\tError Number: 3021"
+                       "\r\n\r\n\tError Description: No current record."
+                       "\r\n\r\n\tAdditional Information: Training\r\n\r\n"
+                       "\tLast known line number: 12"
+                       "\r\n\r\nTHIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
+    EXPECT_EQ(dlg->shown[0].text.toStdString(), expected.toStdString());
+    EXPECT_EQ(dlg->shown[0].style, vb::vbCritical);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_EQ(modErrorLog::Err().Number, 0);  // the report clears the failure
+}
+
+TEST_F(FrameErrorReport, LineZeroAndEmptyNoteLeaveTheirPiecesOut)
+{
+    modErrorLog::ErrObject e;
+    e.Number = 5;
+    e.Source = QStringLiteral("Database.OpenRecordset(0):DAO.Database");
+    e.Description = QStringLiteral("Invalid argument.");
+    const QString text = modErrorLog::ReportText(QStringLiteral("MDIForm1.about_Click"), e);
+    EXPECT_TRUE(text.contains(QStringLiteral("Additional Information: \r\n\r\n\r\n\r\nTHIS INFORMATION")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Last known line number")));
+}
+
+TEST_F(FrameErrorReport, ReplaceCharsReplacesLeftToRight)
+{
+    const struct {
+        const char* text;
+        const char* find;
+        const char* replacement;
+        int compare;
+        const char* result;
+    } cases[] = {
+        {"a::b", ":", "-", 1, "a--b"},
+        {"no colon", ":", "-", 1, "no colon"},
+        {"", ":", "-", 1, ""},
+        {"aXbx", "x", "_", 1, "a_b_"},
+        {"aXbx", "x", "_", 0, "aXb_"},
+        {"::", ":", "::", 1, "::::"},  // the replacement is never searched again
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modErrorLog::ReplaceChars(QString::fromLatin1(c.text), QString::fromLatin1(c.find),
+                                            QString::fromLatin1(c.replacement), c.compare)
+                      .toStdString(),
+                  c.result)
+            << c.text;
+}
+
+TEST_F(FrameErrorReport, SaveAndRestoreCarryTheErrorAcross)
+{
+    modErrorLog::Err().Number = 94;
+    modErrorLog::Err().Source = QStringLiteral("src");
+    modErrorLog::Err().Description = QStringLiteral("Invalid use of Null");
+    modErrorLog::SaveError();
+    modErrorLog::Err().Clear();
+    modErrorLog::RestoreError();
+    EXPECT_EQ(modErrorLog::Err().Number, 94);
+    EXPECT_EQ(modErrorLog::Err().Source, QStringLiteral("src"));
+    EXPECT_EQ(modErrorLog::Err().Description, QStringLiteral("Invalid use of Null"));
+}
+
+class FrameRollback : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        startGame();
+        dao::copyDatabase(path(QStringLiteral("zarvo.mdb")), path(QStringLiteral("zarvoBUP.mdb")));
+        // Something happens after the backup: it is what the rollback undoes.
+        EventScope(QStringLiteral("test.change")).run([] {
+            auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+            auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
+            rs->Edit();
+            rs->set(QStringLiteral("Heavyweight1"), QStringLiteral("after the backup"));
+            rs->Update();
+        });
+    }
+    QString heavyweight1()
+    {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        return db->OpenRecordset(QStringLiteral("BoxMag"), 2)->get(QStringLiteral("Heavyweight1")).toString();
+    }
+    void fail()
+    {
+        EventScope(QStringLiteral("frmTelephone.cmdYes_Click")).run([] {
+            throw GameError(3021, QStringLiteral("DAO.Recordset"), QStringLiteral("No current record."));
+        });
+    }
+};
+
+TEST_F(FrameRollback, YesPutsTheBackupInPlaceAndShowsNoReport)
+{
+    dlg->answerMsg(vb::vbYes);
+    fail();
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].title, QStringLiteral("Database Rollback"));
+    EXPECT_EQ(dlg->shown[0].style, vb::vbYesNo + vb::vbCritical);
+    EXPECT_TRUE(dlg->shown[0].text.startsWith(QStringLiteral("An error has occurred. \r\n\r\nA backup of the database")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvoBUP.mdb"))));
+    EXPECT_EQ(heavyweight1(), QStringLiteral(" "));
+
+    // The backup is used up: the next failure goes straight to the report.
+    fail();
+    ASSERT_EQ(dlg->shown.size(), 2u);
+    EXPECT_TRUE(dlg->shown[1].text.contains(QStringLiteral("Function: frmTelephone.cmdYes_Click")));
+}
+
+TEST_F(FrameRollback, NoShowsTheReportAndKeepsTheBackup)
+{
+    dlg->answerMsg(vb::vbNo);
+    fail();
+    ASSERT_EQ(dlg->shown.size(), 2u);
+    EXPECT_EQ(dlg->shown[1].style, vb::vbCritical);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("zarvoBUP.mdb"))));
+    EXPECT_EQ(heavyweight1(), QStringLiteral("after the backup"));
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include "GameFixture.h"
+
+#include "frame/modDatabase.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+#include "platform/VbText.h"
+
+#include <QFile>
+
+namespace {
+
+class PlatformDatabase : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        auto db = dao::EngineDb::create(GamePath(QStringLiteral("zarvo.mdb")));
+        dao::TableDef def(QStringLiteral("Boxers"));
+        def.CreateField(QStringLiteral("Sname"), dao::dbText);
+        def.CreateField(QStringLiteral("rank"), dao::dbInteger);
+        def.CreateField(QStringLiteral("player"), dao::dbBoolean);
+        def.CreateField(QStringLiteral("born"), dao::dbDate);
+        def.CreateField(QStringLiteral("history"), dao::dbMemo);
+        def.CreateField(QStringLiteral("value"), dao::dbDouble);
+        db->append(def);
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        const struct {
+            const char* name;
+            int rank;
+            bool player;
+        } rows[] = {{"smith", 3, false}, {"ADAMS", 1, false}, {"O'NEIL", 2, true}, {"Baker", 2, false}};
+        for (const auto& r : rows) {
+            rs->AddNew();
+            rs->set(QStringLiteral("Sname"), QString::fromLatin1(r.name));
+            rs->set(QStringLiteral("rank"), r.rank);
+            rs->set(QStringLiteral("player"), r.player);
+            rs->Update();
+        }
+    }
+
+    static QStringList names(dao::Recordset& rs)
+    {
+        QStringList out;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) out << rs.get(QStringLiteral("Sname")).toString();
+        return out;
+    }
+};
+
+TEST_F(PlatformDatabase, OpeningAMissingFileFailsWithTheTrailEntry)
+{
+    try {
+        modDatabase::OpenDatabase(QStringLiteral("missing.mdb"));
+        FAIL() << "opened a missing file";
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.number, dao::err::FileNotFound);
+        EXPECT_TRUE(e.source.startsWith(QStringLiteral("modDatabase.OpenDatabase(1):"))) << e.source.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(GamePath(QStringLiteral("missing.mdb"))));
+}
+
+TEST_F(PlatformDatabase, RecordsetWalksInStoredOrSortedOrderWithTheFirstRowCurrent)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("boxers"), dao::dbOpenDynaset);
+    EXPECT_EQ(rs->get(QStringLiteral("sname")).toString(), QStringLiteral("smith"));  // no move needed
+    EXPECT_EQ(names(*rs), (QStringList{"smith", "ADAMS", "O'NEIL", "Baker"}));
+
+    // Text sorts without regard to case; ties keep stored order.
+    rs = db->OpenRecordset(QStringLiteral("SELECT * From Boxers ORDER BY [Sname]"));
+    EXPECT_EQ(names(*rs), (QStringList{"ADAMS", "Baker", "O'NEIL", "smith"}));
+    rs = db->OpenRecordset(QStringLiteral("SELECT * From Boxers ORDER BY [rank]"));
+    EXPECT_EQ(names(*rs), (QStringList{"ADAMS", "O'NEIL", "Baker", "smith"}));
+}
+
+TEST_F(PlatformDatabase, FindFirstMovesToTheFirstMatchAndAFailedFindKeepsTheRow)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT * From Boxers ORDER BY [Sname]"));
+    rs->FindFirst(QStringLiteral("rank=2"));
+    EXPECT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("Baker"));
+    rs->FindNext(QStringLiteral("rank=2"));
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("O'NEIL"));
+    rs->FindFirst(QStringLiteral("player=true"));
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("O'NEIL"));
+
+    rs->FindFirst(QStringLiteral("rank=99"));
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("O'NEIL"));
+    EXPECT_TRUE(rs->get(QStringLiteral("player")).toBool());
+
+    // A text criterion is a bound value: quotes in it cannot change the query.
+    rs->FindFirst(QStringLiteral("Sname='o''neil'"));
+    EXPECT_FALSE(rs->NoMatch());
+    rs->FindFirst(QStringLiteral("Sname='x'' OR 1=1 --'"));
+    EXPECT_TRUE(rs->NoMatch());
+}
+
+TEST_F(PlatformDatabase, ASecondRecordsetClosesTheFirst)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto first = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    auto second = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_THROW(first->get(QStringLiteral("rank")), GameError);
+    EXPECT_EQ(second->get(QStringLiteral("rank")).toInt(), 3);
+}
+
+TEST_F(PlatformDatabase, WritesAreSeenAtOnceThroughOtherWrappers)
+{
+    auto reader = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto seen = reader->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    EXPECT_EQ(seen->get(QStringLiteral("rank")).toInt(), 3);
+    {
+        auto writer = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = writer->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        rs->Edit();
+        rs->set(QStringLiteral("RANK"), 7);
+        rs->Update();
+        rs->AddNew();
+        rs->set(QStringLiteral("sName"), QStringLiteral("NEW"));
+        rs->Update();
+        EXPECT_EQ(rs->get(QStringLiteral("rank")).toInt(), 7);  // the current row stays
+    }
+    EXPECT_EQ(seen->get(QStringLiteral("rank")).toInt(), 7);
+    EXPECT_EQ(reader->OpenRecordset(QStringLiteral("Boxers"), 2)->RecordCount(), 5);
+}
+
+TEST_F(PlatformDatabase, DeleteLeavesTheRecordsetOnTheGoneRowUntilTheNextMove)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    rs->Delete();
+    EXPECT_THROW(rs->get(QStringLiteral("Sname")), GameError);
+    rs->MoveNext();
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("ADAMS"));
+    EXPECT_EQ(names(*db->OpenRecordset(QStringLiteral("Boxers"), 2)), (QStringList{"ADAMS", "O'NEIL", "Baker"}));
+}
+
+TEST_F(PlatformDatabase, FieldsKeepTheirDeclaredTypes)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    rs->Edit();
+    rs->set(QStringLiteral("Sname"), QStringLiteral("007"));
+    rs->set(QStringLiteral("history"), QDate(2007, 1, 1));
+    rs->set(QStringLiteral("born"), QDate(2007, 3, 4));
+    rs->set(QStringLiteral("value"), 0.1 + 0.2);
+    rs->Update();
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("007"));  // text stays text
+    EXPECT_EQ(rs->get(QStringLiteral("history")).toString(), QStringLiteral("01/01/2007"));
+    EXPECT_EQ(rs->get(QStringLiteral("born")).toDate(), QDate(2007, 3, 4));
+    EXPECT_EQ(rs->get(QStringLiteral("value")).toString(), QStringLiteral("0.3"));
+
+    rs->Edit();
+    rs->set(QStringLiteral("born"), -1);
+    rs->Update();
+    EXPECT_EQ(rs->get(QStringLiteral("born")).toDate(), QDate(1899, 12, 29));
+
+    rs->Edit();
+    EXPECT_THROW(rs->set(QStringLiteral("rank"), 40000), GameError);  // a 16-bit field
+    EXPECT_THROW(rs->set(QStringLiteral("rank"), QStringLiteral("abc")), GameError);
+    EXPECT_THROW(rs->set(QStringLiteral("nosuchfield"), 1), GameError);
+    rs->CancelUpdate();
+    EXPECT_THROW(rs->set(QStringLiteral("rank"), 1), GameError);  // no Edit pending
+}
+
+TEST_F(PlatformDatabase, ReleasingAWrapperKeepsATravellingErrorIntact)
+{
+    auto failingProcedure = [] {
+        TRAIL_BEGIN
+        ERL(4);
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        throw GameError(3021, QStringLiteral("DAO.Recordset"), QStringLiteral("No current record."));
+        TRAIL_END("ModTest.failing")
+    };
+    try {
+        failingProcedure();
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.number, 3021);
+        EXPECT_EQ(e.description, QStringLiteral("No current record."));
+        EXPECT_EQ(e.source, QStringLiteral("ModTest.failing(4):DAO.Recordset"));
+    }
+}
+
+TEST_F(PlatformDatabase, AFailingEventRollsBackItsOwnWritesOnly)
+{
+    dlg->answerMsg(vb::vbOK);
+    const auto setRank = [](int rank) {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        rs->Edit();
+        rs->set(QStringLiteral("rank"), rank);
+        rs->Update();
+    };
+    EXPECT_TRUE(EventScope(QStringLiteral("test.first")).run([&] { setRank(50); }));
+    EXPECT_FALSE(EventScope(QStringLiteral("test.second")).run([&] {
+        setRank(101);
+        throw GameError(5, QStringLiteral("test"), QStringLiteral("halfway"));
+    }));
+    EXPECT_EQ(dlg->shown.size(), 1u);  // the error report
+
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("Boxers"), 2)->get(QStringLiteral("rank")).toInt(), 50);
+}
+
+TEST_F(PlatformDatabase, TableExistsNeverFails)
+{
+    auto db = dao::EngineDb::open(GamePath(QStringLiteral("zarvo.mdb")));
+    EXPECT_TRUE(modDatabase::TableExists(*db, QStringLiteral("BOXERS")));
+    EXPECT_FALSE(modDatabase::TableExists(*db, QStringLiteral("Email")));
+    EXPECT_FALSE(modDatabase::TableExists(*db, QStringLiteral("x\"; DROP TABLE Boxers; --")));
+    EXPECT_TRUE(modDatabase::TableExists(*db, QStringLiteral("Boxers")));
+}
+
+TEST_F(PlatformDatabase, AFileThatIsNotADatabaseFailsToOpen)
+{
+    QFile f(GamePath(QStringLiteral("junk.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    try {
+        modDatabase::OpenDatabase(QStringLiteral("junk.mdb"));
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.number, dao::err::NotADatabase);
+    }
+}
+
+TEST_F(PlatformDatabase, BackupCopyIsWholeAndRenameReplaces)
+{
+    const QString game = GamePath(QStringLiteral("zarvo.mdb"));
+    const QString backup = GamePath(QStringLiteral("zarvoBUP.mdb"));
+    dao::copyDatabase(game, backup);
+    {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), 2);
+        rs->Delete();
+    }
+    dao::closeConnection(game);
+    ASSERT_TRUE(dao::renameDatabase(backup, game));
+    EXPECT_FALSE(QFile::exists(backup));
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("Boxers"), 2)->RecordCount(), 4);
+}
+
+}  // namespace
