@@ -29,8 +29,8 @@ case "$mode" in
     ;;
   test)
     cd "$build"
+    QT_QPA_PLATFORM=offscreen "$build/bench/ringwright_bench" --benchmark_color=false
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
-    QT_QPA_PLATFORM=offscreen "$build/bench/ringwright_bench"
     ;;
   *)
     echo "usage: $0 [run|test]" >&2
