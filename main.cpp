@@ -4,7 +4,9 @@
 #include "platform/AppSetup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QWindow>
 
 int main(int argc, char* argv[])
 {
@@ -14,7 +16,13 @@ int main(int argc, char* argv[])
     MDIForm1::setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MDIForm1* main = MDIForm1::instance();
     main->showMaximized();
-    main->MDIForm_Load();
     Screens::show<frmOffice>();
+    // Let the window reach the screen first: the start-up draws its progress on the office.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(main->windowHandle() && main->windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    main->MDIForm_Load();
     return app.exec();
 }

@@ -16,6 +16,41 @@ void BoxMag();
 void loadboxers();
 // A new career on the empty career record (the open GameData recordset).
 void newcareer(dao::Recordset& gamedata);
+// The ranking shuffles of a new career: UBC (`rank`), then DOD (`gbfrank`), in
+// every class a walk of local swaps down the ranking.
+void ubcrandomround();
+void gbfrandomround();
+// Both shuffles as a new career runs them, UBC then DOD with their captions,
+// each boxer's two new places written at once.
+void randomrounds();
+// The cards of the first five fight nights of a new career, every class.
+void firstfightsetup();
+// The yearly retirements (1 January): the unbooked boxers aged 36 or more make
+// way for rookies, everybody else gets a year older.
+void retirements();
+
+// Draws a nation and a name for a new boxer of the weight class (1-15) and
+// leaves them in the four texts below; callers copy them at once.
+void namesets(int weightcode);
+// The last draw of namesets: first name (as listed), surname (capitals), full
+// name (surname, one blank, first name) and the nation's display name.
+inline QString firstname;
+inline QString surname;
+inline QString fullname;
+inline QString nationname;
+// The nation code, its name count and the list line of the last draw.
+inline int nationcode = 0;
+inline int namecount = 0;
+inline int nameline = 0;
+
+// Sets managername to the name of computer manager 1-100; any other number
+// leaves it as it was.
+void getmanager(int managerno);
+
+// The loading text of world generation's step for a weight class on the
+// office's notice board; 15 empties and hides the board, codes outside 1-15
+// change nothing.
+void credits(int weightcode);
 
 // The career record's fields, in the order they are created.
 struct FieldSpec {

@@ -33,6 +33,8 @@ struct Recordset::Table {
     std::vector<Column> columns;
     QHash<QString, int> index;  // lower-case name -> column
     std::string selectRow;      // SELECT * FROM "T" WHERE rowid=?
+    // The statements of Update, by kind and set of changed columns.
+    mutable std::unordered_map<std::string, std::string> updates;
 };
 
 struct Connection {
@@ -636,40 +638,48 @@ void Recordset::Update()
     check();
     if (mode_ == Mode::None)
         fail(err::UpdateWithoutEdit, "DAO.Recordset", QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    const QString table = quoteIdent(table_->name);
-    QString sql;
     std::vector<int> changed;
+    std::string key(1, mode_ == Mode::Edit ? 'E' : 'A');
     for (std::size_t i = 0; i < dirty_.size(); ++i)
-        if (dirty_[i]) changed.push_back(static_cast<int>(i));
+        if (dirty_[i]) {
+            changed.push_back(static_cast<int>(i));
+            key += std::to_string(i) + ',';
+        }
 
     touch(conn_);
-    if (mode_ == Mode::Edit) {
-        if (changed.empty()) {
-            mode_ = Mode::None;
-            return;
-        }
-        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ");
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            if (i) sql += QLatin1Char(',');
-            sql += quoteIdent(table_->columns[changed[i]].name) + QStringLiteral("=?");
-        }
-        sql += QStringLiteral(" WHERE rowid=?");
-    } else if (changed.empty()) {
-        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
-    } else {
-        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (");
-        QString marks;
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            if (i) {
-                sql += QLatin1Char(',');
-                marks += QLatin1Char(',');
-            }
-            sql += quoteIdent(table_->columns[changed[i]].name);
-            marks += QLatin1Char('?');
-        }
-        sql += QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
+    if (mode_ == Mode::Edit && changed.empty()) {
+        mode_ = Mode::None;
+        return;
     }
-    sqlite3_stmt* stmt = prepare(*conn_, sql.toStdString(), "DAO.Recordset");
+    std::string& sql = table_->updates[key];
+    if (sql.empty()) {
+        const QString table = quoteIdent(table_->name);
+        QString text;
+        if (mode_ == Mode::Edit) {
+            text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ");
+            for (std::size_t i = 0; i < changed.size(); ++i) {
+                if (i) text += QLatin1Char(',');
+                text += quoteIdent(table_->columns[changed[i]].name) + QStringLiteral("=?");
+            }
+            text += QStringLiteral(" WHERE rowid=?");
+        } else if (changed.empty()) {
+            text = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            text = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (");
+            QString marks;
+            for (std::size_t i = 0; i < changed.size(); ++i) {
+                if (i) {
+                    text += QLatin1Char(',');
+                    marks += QLatin1Char(',');
+                }
+                text += quoteIdent(table_->columns[changed[i]].name);
+                marks += QLatin1Char('?');
+            }
+            text += QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
+        }
+        sql = text.toStdString();
+    }
+    sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
     int param = 1;
     for (int idx : changed) bind(stmt, param++, buffer_[idx]);
     if (mode_ == Mode::Edit) sqlite3_bind_int64(stmt, param, keys_[pos_]);
