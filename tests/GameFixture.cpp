@@ -33,4 +33,5 @@ void GameFixture::startGame(const QString& managerName)
 {
     dlg->answerInput(managerName);
     EventScope(QStringLiteral("test.startGame")).run([] { ModSetup::setup2(); });
+    dlg->shown.clear();  // the new career's own questions are not what a test looks at
 }

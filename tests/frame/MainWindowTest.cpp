@@ -56,7 +56,8 @@ TEST_F(FrameMainWindow, AnUnwritableFolderIsNamedInAClearMessage)
     MDIForm1::instance()->MDIForm_Load();
     ASSERT_FALSE(dlg->shown.empty());
     EXPECT_TRUE(dlg->shown[0].text.contains(folder));
-    EXPECT_EQ(dlg->shown.size(), 1u);  // no database failure on top of it
+    for (const QString& text : dlg->texts())  // no database failure on top of it
+        EXPECT_FALSE(text.startsWith(QStringLiteral("An error has occurred."))) << text.toStdString();
 }
 
 TEST_F(FrameMainWindow, MenusInOrder)

@@ -729,48 +729,27 @@ QImage drawFederationTitle(bool ubc) {
     p.setBrush(sg);
     p.setPen(QPen(pal::goldLight, 1));
     p.drawEllipse(sc, sr - 6, sr - 6);
-    if (ubc) {
+    // the seal carries the federation's letters under an arc of stars
+    const QString letters = ubc ? QStringLiteral("UBC") : QStringLiteral("DOD");
+    {
         QFont f = font(17, QFont::Black);
         p.setFont(f);
         p.setPen(QColor(0, 0, 0, 120));
-        p.drawText(QRectF(sc.x() - 26, sc.y() - 11, 54, 24), Qt::AlignCenter, QStringLiteral("UBC"));
+        p.drawText(QRectF(sc.x() - 26, sc.y() - 11, 54, 24), Qt::AlignCenter, letters);
         p.setPen(pal::goldLight);
-        p.drawText(QRectF(sc.x() - 27, sc.y() - 12, 54, 24), Qt::AlignCenter, QStringLiteral("UBC"));
+        p.drawText(QRectF(sc.x() - 27, sc.y() - 12, 54, 24), Qt::AlignCenter, letters);
         for (int i = 0; i < 5; ++i) {
             const double a = (-90 + (i - 2) * 26) * M_PI / 180.0;
             fillStar(p, QPointF(sc.x() + std::cos(a) * 17, sc.y() + std::sin(a) * 17), 2.8, pal::goldLight);
         }
         fillStar(p, QPointF(sc.x(), sc.y() + 17), 2.8, pal::goldLight);
-    } else {
-        p.setPen(QPen(pal::goldLight, 1.6));
-        p.setBrush(Qt::NoBrush);
-        const double r = 17;
-        p.drawEllipse(sc, r, r);
-        p.drawEllipse(QRectF(sc.x() - r * 0.45, sc.y() - r, r * 0.9, r * 2));
-        p.drawLine(QPointF(sc.x(), sc.y() - r), QPointF(sc.x(), sc.y() + r));
-        p.drawLine(QPointF(sc.x() - r, sc.y()), QPointF(sc.x() + r, sc.y()));
-        p.drawArc(QRectF(sc.x() - r * 0.93, sc.y() - r * 0.85, r * 1.86, r * 0.9), 15 * 16, 150 * 16);
-        p.drawArc(QRectF(sc.x() - r * 0.93, sc.y() - 0.05 * r, r * 1.86, r * 0.9), 195 * 16, 150 * 16);
     }
     // the name
     const double tx = plate.left() + 84;
-    const QString l1 = ubc ? QStringLiteral("UNIFIED BOXING") : QStringLiteral("GLOBAL BOXING");
-    const QString l2 = ubc ? QStringLiteral("COUNCIL") : QStringLiteral("FEDERATION");
-    QFont f1 = font(20, QFont::Black);
-    QFont f2 = font(26, QFont::Black);
-    f2.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    // both lines must stay inside the frame
     const double room = plate.right() - 16 - tx;
-    for (QFont* f : {&f1, &f2}) {
-        const QString& t = f == &f1 ? l1 : l2;
-        while (QFontMetricsF(*f).horizontalAdvance(t) > room && f->pixelSize() > 8) {
-            f->setPixelSize(f->pixelSize() - 1);
-            if (f->letterSpacing() > 1) f->setLetterSpacing(QFont::AbsoluteSpacing, f->letterSpacing() - 0.5);
-        }
-    }
-    auto line = [&](const QString& t, const QFont& f, double y, const QColor& top, const QColor& bottom) {
+    auto line = [&](const QString& t, const QFont& f, double x, double y, const QColor& top, const QColor& bottom) {
         QPainterPath path;
-        path.addText(QPointF(tx, y), f, t);
+        path.addText(QPointF(x, y), f, t);
         p.setPen(QPen(QColor(0, 0, 0, 130), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path.translated(1.5, 2));
@@ -781,8 +760,39 @@ QImage drawFederationTitle(bool ubc) {
         p.setBrush(g);
         p.drawPath(path);
     };
-    line(l1, f1, plate.top() + 35, Qt::white, QColor(0xd8, 0xe0, 0xea));
-    line(l2, f2, plate.top() + 66, pal::goldLight, pal::gold);
+    if (ubc) {
+        const QString l1 = QStringLiteral("UNIFIED BOXING");
+        const QString l2 = QStringLiteral("COUNCIL");
+        QFont f1 = font(20, QFont::Black);
+        QFont f2 = font(26, QFont::Black);
+        f2.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+        // both lines must stay inside the frame
+        for (QFont* f : {&f1, &f2}) {
+            const QString& t = f == &f1 ? l1 : l2;
+            while (QFontMetricsF(*f).horizontalAdvance(t) > room && f->pixelSize() > 8) {
+                f->setPixelSize(f->pixelSize() - 1);
+                if (f->letterSpacing() > 1) f->setLetterSpacing(QFont::AbsoluteSpacing, f->letterSpacing() - 0.5);
+            }
+        }
+        line(l1, f1, tx, plate.top() + 35, Qt::white, QColor(0xd8, 0xe0, 0xea));
+        line(l2, f2, tx, plate.top() + 66, pal::goldLight, pal::gold);
+    } else {
+        // the letters alone, large: a wordmark in the gold of the UBC's second line,
+        // between two thin white rules
+        QFont f = font(50, QFont::Black);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 7);
+        while (QFontMetricsF(f).horizontalAdvance(letters) > room && f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
+        const QFontMetricsF fm(f);
+        // the last letter's spacing is not part of the mark
+        const double width = fm.horizontalAdvance(letters) - f.letterSpacing();
+        const double x = tx + (room - width) / 2;
+        const double baseline = plate.center().y() + fm.capHeight() / 2;
+        line(letters, f, x, baseline, pal::goldLight, pal::gold);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1.4));
+        const double gap = 7;
+        p.drawLine(QPointF(x, baseline - fm.capHeight() - gap), QPointF(x + width, baseline - fm.capHeight() - gap));
+        p.drawLine(QPointF(x, baseline + gap), QPointF(x + width, baseline + gap));
+    }
     p.end();
     return img;
 }

@@ -71,29 +71,18 @@ void federationTile(QPainter& p, bool ubc) {
     p.setPen(QPen(pal::gold, 1.4));
     p.setBrush(g);
     p.drawPath(tile);
-    if (ubc) {
-        QFont f = font(10, QFont::Black);
-        p.setFont(f);
-        p.setPen(QColor(0, 0, 0, 140));
-        p.drawText(QRectF(3.6, 9.6, 26, 14), Qt::AlignCenter, QStringLiteral("UBC"));
-        p.setPen(Qt::white);
-        p.drawText(QRectF(3, 9, 26, 14), Qt::AlignCenter, QStringLiteral("UBC"));
-        fillStar(p, QPointF(16, 7.5), 2.4, pal::goldLight);
-        fillStar(p, QPointF(11, 24.5), 2, pal::goldLight);
-        fillStar(p, QPointF(16, 24.5), 2, pal::goldLight);
-        fillStar(p, QPointF(21, 24.5), 2, pal::goldLight);
-    } else {
-        const QPointF c(16, 16);
-        const double r = 9;
-        p.setPen(QPen(pal::goldLight, 1.3));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, r, r);
-        p.drawEllipse(QRectF(c.x() - r * 0.45, c.y() - r, r * 0.9, r * 2));
-        p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-        p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-        p.drawArc(QRectF(c.x() - r * 0.92, c.y() - r * 0.82, r * 1.84, r * 0.9), 15 * 16, 150 * 16);
-        p.drawArc(QRectF(c.x() - r * 0.92, c.y() - 0.08 * r, r * 1.84, r * 0.9), 195 * 16, 150 * 16);
-    }
+    // the federation's letters between its stars
+    const QString letters = ubc ? QStringLiteral("UBC") : QStringLiteral("DOD");
+    QFont f = font(10, QFont::Black);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 0, 140));
+    p.drawText(QRectF(3.6, 9.6, 26, 14), Qt::AlignCenter, letters);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(3, 9, 26, 14), Qt::AlignCenter, letters);
+    fillStar(p, QPointF(16, 7.5), 2.4, pal::goldLight);
+    fillStar(p, QPointF(11, 24.5), 2, pal::goldLight);
+    fillStar(p, QPointF(16, 24.5), 2, pal::goldLight);
+    fillStar(p, QPointF(21, 24.5), 2, pal::goldLight);
     // gloss
     QPainterPath top;
     top.addRoundedRect(QRectF(4, 4, 24, 11), 5, 5);

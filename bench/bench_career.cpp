@@ -1,0 +1,63 @@
+// The passes of a new career and of 1 January on a full world: both ranking
+// shuffles, the first five weeks of cards, and the yearly retirements.
+#include "BenchSupport.h"
+
+#include "frame/ModSetup.h"
+#include "frame/ModWeightCount.h"
+#include "frame/modDatabase.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A fresh copy of the new world, optionally without its fight cards.
+void freshWorld(bool withoutCards)
+{
+    benchWorld().restore();
+    if (!withoutCards) return;
+    EventScope(QStringLiteral("bench.clearcards")).run([] {
+        for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
+            auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+            auto rs = db->OpenRecordset(QString::fromLatin1(ModWeightCount::names(c).table), dao::dbOpenDynaset);
+            for (; !rs->eof(); rs->MoveNext()) {
+                if (rs->get(QStringLiteral("booked")).toInt() == 0) continue;
+                rs->Edit();
+                rs->set(QStringLiteral("booked"), 0);
+                rs->set(QStringLiteral("fightno"), 0);
+                rs->Update();
+            }
+        }
+    });
+}
+
+void run(benchmark::State& state, bool withoutCards, const char* name, void (*pass)())
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshWorld(withoutCards);
+        // The game's file is open, as it is during play (the floor's is too).
+        auto open = dao::EngineDb::open(benchWorld().gameFile());
+        state.ResumeTiming();
+        EventScope(QString::fromLatin1(name)).run(pass);
+        state.PauseTiming();
+        open.reset();
+        state.ResumeTiming();
+    }
+}
+
+void shuffles(benchmark::State& state)
+{
+    run(state, false, "bench.shuffles", [] { ModSetup::randomrounds(); });
+}
+
+void first_cards(benchmark::State& state) { run(state, true, "bench.first_cards", [] { ModSetup::firstfightsetup(); }); }
+
+void retirements(benchmark::State& state) { run(state, false, "bench.retirements", [] { ModSetup::retirements(); }); }
+
+}  // namespace
+
+BENCHMARK(shuffles)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(first_cards)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(retirements)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,165 @@
+#include "MailFixture.h"
+
+#include "frame/Globals.h"
+#include "frame/ModEmailsDisplay.h"
+#include "frame/frmEmail.h"
+#include "media/ModGraphics.h"
+#include "platform/EventScope.h"
+
+namespace {
+
+class FrameInbox : public MailFixture {};
+
+TEST(FrameInboxText, EachDollarEndsALineAndTheTailIsHidden)
+{
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Hello$", "Hello\r\n"},
+        {"a$$b$", "a\r\n\r\nb\r\n"},
+        {"a$b$tail not shown", "a\r\nb\r\n"},
+        {"no mark at all", ""},
+        {"$", "\r\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModEmails::messagetext(QString::fromLatin1(c.message)).toStdString(), c.shown) << c.message;
+}
+
+TEST_F(FrameInbox, ListsEveryMailAndShowsTheClickedOne)
+{
+    frmEmail* inbox = openInbox();
+    EXPECT_TRUE(Screens::isShown(inbox));
+    EXPECT_EQ(inbox->lstEmails->count(), 0);
+    EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().isEmpty());
+    EXPECT_TRUE(inbox->cmdContractOffer->isHidden());
+    EXPECT_TRUE(inbox->cmdRemoveOffer->isHidden());
+
+    addMail(QStringLiteral("000000001"), QStringLiteral("Welcome to your office."), QStringLiteral("Hey Boss,$$Line$tail"));
+    addMail(QStringLiteral("OFF01003"), QStringLiteral("Out Of Contract Heavyweights: First3 LAST3"));
+    // New mails appear only when the list is refilled.
+    EXPECT_EQ(inbox->lstEmails->count(), 0);
+    inbox->cmdReademail_Click();
+    EXPECT_EQ(listed(), (QStringList{"01/01/2007 - Assistant - Welcome to your office.",
+                                     "01/01/2007 - Assistant - Out Of Contract Heavyweights: First3 LAST3"}));
+    ASSERT_EQ(inbox->lstEmails2->count(), 2);
+    EXPECT_TRUE(inbox->lstEmails2->isHidden());
+    EXPECT_EQ(inbox->lstEmails2->item(1)->text(), QStringLiteral("OFF01003"));
+
+    click(0);
+    EXPECT_EQ(inbox->txtEmailMsg->toPlainText(), QStringLiteral("Hey Boss,\n\nLine\n"));
+    EXPECT_EQ(ModEmails::selectedheader, QStringLiteral("000000001"));
+
+    // Read Email refills, empties the message and hides the offer buttons.
+    click(1);
+    EXPECT_FALSE(inbox->cmdContractOffer->isHidden());
+    inbox->cmdReademail_Click();
+    EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().isEmpty());
+    EXPECT_TRUE(inbox->cmdContractOffer->isHidden());
+    EXPECT_EQ(inbox->lstEmails->count(), 2);
+
+    // X puts the plain icon on the office and hides the inbox, which stays loaded.
+    inbox->cmdEmailclose_Click();
+    EXPECT_FALSE(Screens::isShown(inbox));
+    EXPECT_TRUE(Screens::isLoaded<frmEmail>());
+    const QImage plain = ModGraphics::icon(QStringLiteral("EMAILPC")).toImage();
+    EXPECT_FALSE(plain.isNull());
+    EXPECT_EQ(Screens::get<frmOffice>()->imgNewEmail->pixmap().toImage(), plain);
+}
+
+TEST_F(FrameInbox, OfferButtonsFollowTheHeaderKind)
+{
+    const struct {
+        const char* header;
+        bool buttons;
+        int weight;
+        int rank;
+    } cases[] = {
+        {"NEG12005", true, 12, 5},
+        {"REF03004", false, 12, 5},   // keeps the last offer's boxer
+        {"OFF01100", true, 1, 100},
+        {"000123456", false, 1, 100},
+    };
+    for (const auto& c : cases) addMail(QString::fromLatin1(c.header));
+    frmEmail* inbox = openInbox();
+    offerweight = offerrank = 0;
+    for (int i = 0; i < 4; ++i) {
+        click(i);
+        EXPECT_EQ(!inbox->cmdContractOffer->isHidden(), cases[i].buttons) << cases[i].header;
+        EXPECT_EQ(!inbox->cmdRemoveOffer->isHidden(), cases[i].buttons) << cases[i].header;
+        EXPECT_EQ(offerweight, cases[i].weight) << cases[i].header;
+        EXPECT_EQ(offerrank, cases[i].rank) << cases[i].header;
+    }
+}
+
+TEST_F(FrameInbox, TheClickedMailIsShownAndDeletedEvenWhenHeadersRepeat)
+{
+    addMail(QStringLiteral("NEG01002"), QStringLiteral("First"), QStringLiteral("one$"));
+    addMail(QStringLiteral("NEG01002"), QStringLiteral("Second"), QStringLiteral("two$"));
+    addMail(QStringLiteral("000000007"), QStringLiteral("Third"), QStringLiteral("three$"));
+    frmEmail* inbox = openInbox();
+
+    // Delete with nothing shown deletes nothing and refills the list.
+    inbox->cmdDeleteemail_Click();
+    EXPECT_EQ(subjects(), (QStringList{"First", "Second", "Third"}));
+
+    click(1);
+    EXPECT_EQ(inbox->txtEmailMsg->toPlainText(), QStringLiteral("two\n"));
+    inbox->cmdDeleteemail_Click();
+    EXPECT_EQ(subjects(), (QStringList{"First", "Third"}));
+    EXPECT_EQ(inbox->lstEmails->count(), 2);
+    EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().isEmpty());
+
+    // A second press deletes nothing more, though a mail with that Header remains.
+    inbox->cmdDeleteemail_Click();
+    EXPECT_EQ(subjects(), (QStringList{"First", "Third"}));
+
+    // The table changed under the list (a mail went elsewhere): the line still
+    // finds its own mail.
+    inbox->cmdReademail_Click();
+    {
+        auto rs = open()->OpenRecordset(QStringLiteral("Email"), dao::dbOpenDynaset);
+        rs->Delete();
+    }
+    click(1);
+    EXPECT_EQ(inbox->txtEmailMsg->toPlainText(), QStringLiteral("three\n"));
+    inbox->cmdDeleteemail_Click();
+    EXPECT_TRUE(subjects().isEmpty());
+}
+
+TEST_F(FrameInbox, DeleteAllEmptiesTheTableAlsoOfMailsNotYetListed)
+{
+    addMail(QStringLiteral("OFF02004"), QStringLiteral("A"));
+    addMail(QStringLiteral("000000002"), QStringLiteral("B"));
+    frmEmail* inbox = openInbox();
+    addMail(QStringLiteral("000000003"), QStringLiteral("C"));  // after the list was filled
+    inbox->cmdDeleteAllemail_Click();
+    EXPECT_TRUE(subjects().isEmpty());
+    EXPECT_EQ(inbox->lstEmails->count(), 0);
+    EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().isEmpty());
+    EXPECT_TRUE(inbox->cmdContractOffer->isHidden());
+    EXPECT_EQ(ModEmails::selectedheader, QStringLiteral("000000003"));
+
+    // An empty list over a table that has mails: they are listed and deleted.
+    addMail(QStringLiteral("000000004"), QStringLiteral("D"));
+    inbox->cmdDeleteAllemail_Click();
+    EXPECT_TRUE(subjects().isEmpty());
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
+TEST_F(FrameInbox, AFailureIsReportedUnderTheHandlersName)
+{
+    frmEmail* inbox = openInbox();
+    {
+        auto db = open();
+        dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+    }
+    QFile::remove(path(QStringLiteral("zarvo.mdb")));
+    inbox->cmdReademail_Click();
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("frmEmail.cmdReademail_Click")));
+    EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModEmails.reademail(")));
+}
+
+}  // namespace

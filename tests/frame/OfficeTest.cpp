@@ -1,0 +1,192 @@
+#include "MailFixture.h"
+
+#include "BuildSettings.h"
+#include "calendar/frmCalendar.h"
+#include "calendar/frmGym.h"
+#include "files/frmFiles.h"
+#include "files/frmTest.h"
+#include "frame/MDIForm1.h"
+#include "frame/ModEmails.h"
+#include "magazine/frmBoxmag.h"
+#include "magazine/frmDOD.h"
+#include "magazine/frmUBC.h"
+#include "media/ModGraphics.h"
+#include "platform/EventScope.h"
+#include "scheduling/frmTelephone.h"
+
+#include <functional>
+
+namespace {
+
+class FrameOffice : public MailFixture {
+protected:
+    frmOffice* office() { return Screens::get<frmOffice>(); }
+};
+
+TEST_F(FrameOffice, ANewMailBlinksTheIconForTenTicks)
+{
+    frmOffice* o = office();
+    ModGraphics::Emailgraphics(1);
+    const QImage newMail = o->imgNewEmail->pixmap().toImage();
+    ModEmails::emaildisplay();
+    ASSERT_NE(o->imgNewEmail->pixmap().toImage(), newMail);
+    ModEmails::email(1, 0, 0);
+    ASSERT_TRUE(o->timerNewEmail->isActive());
+    for (int tick = 1; tick <= 10; ++tick) {
+        o->timerNewEmail_Timer();
+        EXPECT_EQ(o->imgNewEmail->pixmap().toImage(), newMail) << tick;
+        EXPECT_EQ(o->imgNewEmail->isHidden(), tick % 2 == 1 && tick < 10) << tick;
+        EXPECT_EQ(o->timerNewEmail->isActive(), tick < 10) << tick;
+        // Another mail while the signal runs changes nothing.
+        if (tick == 3) ModEmails::email(1, 0, 0);
+    }
+    EXPECT_FALSE(o->emailblinking());
+    EXPECT_EQ(o->emailcount(), 0);
+    // The next mail starts a whole signal again.
+    ModEmails::email(1, 0, 0);
+    for (int tick = 1; tick <= 9; ++tick) o->timerNewEmail_Timer();
+    EXPECT_TRUE(o->timerNewEmail->isActive());
+    o->timerNewEmail_Timer();
+    EXPECT_FALSE(o->timerNewEmail->isActive());
+}
+
+TEST_F(FrameOffice, TheTelephoneRingsTenTicksAndAStoppedRingGoesOnFromItsCount)
+{
+    frmOffice* o = office();
+    ModGraphics::Officegraphics(1);
+    const QImage ringing = o->imgTelephone->pixmap().toImage();
+    ModGraphics::Officegraphics(2);
+    const QImage idle = o->imgTelephone->pixmap().toImage();
+    ASSERT_NE(ringing, idle);
+    o->tmrPhone->start();
+    for (int tick = 1; tick <= 10; ++tick) {
+        o->tmrPhone_Timer();
+        EXPECT_EQ(o->imgTelephone->pixmap().toImage(), tick % 2 == 0 ? ringing : idle) << tick;
+        EXPECT_EQ(o->ringcount(), tick % 10) << tick;
+        EXPECT_EQ(o->tmrPhone->isActive(), tick < 10) << tick;
+    }
+    // Answered on the third tick: the count stays at 3 ...
+    o->tmrPhone->start();
+    for (int tick = 1; tick <= 3; ++tick) o->tmrPhone_Timer();
+    o->imgTelephone_Click();
+    EXPECT_FALSE(o->tmrPhone->isActive());
+    EXPECT_EQ(o->ringcount(), 3);
+    EXPECT_TRUE(Screens::isShown(Screens::get<frmTelephone>()));
+    // ... so the next ringing lasts seven ticks.
+    o->tmrPhone->start();
+    for (int tick = 1; tick <= 7; ++tick) {
+        o->tmrPhone_Timer();
+        EXPECT_EQ(o->imgTelephone->pixmap().toImage(), tick % 2 == 1 ? ringing : idle) << tick;
+    }
+    EXPECT_FALSE(o->tmrPhone->isActive());
+    EXPECT_EQ(o->ringcount(), 0);
+}
+
+TEST_F(FrameOffice, TheHiddenClickSequenceOpensTheDeveloperPanel)
+{
+    const QString code = QString::fromUtf8(BuildSettings::DeveloperCode);
+    frmOffice* o = office();
+    EXPECT_TRUE(o->cmdTest->isHidden());
+    EXPECT_TRUE(o->imgCheat->pixmap().isNull());
+    EXPECT_EQ(o->imgCheat->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(o->imgNewEmail->cursor().shape(), ModGraphics::mouseOverCursor().shape());
+
+    o->imgCheat_Click();
+    EXPECT_FALSE(o->cmdTest->isHidden());
+    o->cmdTest_Click();
+    o->imgCheat_Click();
+    EXPECT_EQ(o->cheat, code);
+    EXPECT_TRUE(o->cmdTest->isHidden());
+    ASSERT_TRUE(Screens::isLoaded<frmTest>());
+    EXPECT_TRUE(Screens::isShown(Screens::get<frmTest>()));
+    o->imgCheat_Click();  // four characters: emptied
+    EXPECT_EQ(o->cheat, QString());
+
+    // Digits alone: two, three stay; the fourth empties them.
+    Screens::unload<frmTest>();
+    const QString digit = code.left(1);
+    for (int i = 1; i <= 3; ++i) {
+        o->imgCheat_Click();
+        EXPECT_EQ(o->cheat, digit.repeated(i));
+    }
+    o->imgCheat_Click();
+    EXPECT_EQ(o->cheat, QString());
+    EXPECT_FALSE(Screens::isLoaded<frmTest>());
+
+    // Letters alone grow until the next click on the hidden spot.
+    for (int i = 0; i < 5; ++i) o->cmdTest_Click();
+    EXPECT_EQ(o->cheat.size(), 5);
+    o->imgCheat_Click();
+    EXPECT_EQ(o->cheat, QString());
+}
+
+TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
+{
+    frmOffice* o = office();
+    const struct {
+        std::function<void()> click;
+        std::function<GameScreen*()> screen;
+    } spots[] = {
+        {[o] { o->imgCalendar_Click(); }, [] { return Screens::get<frmCalendar>(); }},
+        {[o] { o->imgFiles_Click(); }, [] { return Screens::get<frmFiles>(); }},
+        {[o] { o->imgBoxmag_Click(); }, [] { return Screens::get<frmBoxmag>(); }},
+        {[o] { o->imgUBCPC_Click(); }, [] { return Screens::get<frmUBC>(); }},
+        {[o] { o->imgGBFPC_Click(); }, [] { return Screens::get<frmDOD>(); }},
+        {[o] { o->imgNewEmail_Click(); }, [] { return Screens::get<frmEmail>(); }},
+        {[o] { o->imgRight_Click(); }, [] { return Screens::get<frmGym>(); }},
+        {[o] { o->imgTelephone_Click(); }, [] { return Screens::get<frmTelephone>(); }},
+    };
+    for (const auto& s : spots) {
+        s.click();
+        GameScreen* screen = s.screen();
+        EXPECT_TRUE(Screens::isShown(screen)) << screen->screenName().toStdString();
+        EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(screen)) << screen->screenName().toStdString();
+    }
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
+TEST_F(FrameOffice, AutomaticAdvanceWaitsForOpenEventsAndStopsOnAFailure)
+{
+    frmOffice* o = office();
+    EventScope(QStringLiteral("test.messageBoxOpen")).run([o] { o->Timer1_Timer(); });
+    EXPECT_FALSE(Screens::isLoaded<frmCalendar>());
+    o->Timer1_Timer();
+    EXPECT_TRUE(Screens::isShown(Screens::get<frmCalendar>()));
+
+    // A failing event stops the automatic advance before its report.
+    o->Timer1->start();
+    Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Stop Auto"));
+    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+    QFile::remove(path(QStringLiteral("zarvo.mdb")));
+    o->imgNewEmail_Click();
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("frmOffice.imgNewEmail_Click")));
+    EXPECT_FALSE(o->Timer1->isActive());
+    EXPECT_EQ(Screens::get<frmCalendar>()->cmdAdvanceAuto->text(), QStringLiteral("Advance Auto"));
+}
+
+// The whole start: the main window in an empty folder, the name prompt
+// answered, the office with its Kudos and the welcome mail in the inbox.
+class FrameOfficeStart : public GameFixture {};
+
+TEST_F(FrameOfficeStart, ANewPlayerFindsTheKudosAndTheWelcomeMail)
+{
+    MDIForm1::setDataFolder(path(QStringLiteral("data")));
+    dlg->defaultYes = false;
+    dlg->answerInput(QStringLiteral("Frank"));
+    MDIForm1::instance()->MDIForm_Load();
+    frmOffice* o = Screens::show<frmOffice>();
+    EXPECT_EQ(o->lblPoints->text(), QStringLiteral("Kudos: 50000"));
+    o->imgNewEmail_Click();
+    frmEmail* inbox = Screens::get<frmEmail>();
+    ASSERT_EQ(inbox->lstEmails->count(), 1);
+    EXPECT_TRUE(inbox->lstEmails->item(0)->text().endsWith(QStringLiteral(" - Assistant - Welcome to your office.")));
+    inbox->lstEmails->setCurrentRow(0);
+    EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().startsWith(QStringLiteral("Hey Boss,\nI have setup your office")));
+    EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().endsWith(QStringLiteral("All the best.\n---\nA. (Assistant)\n")));
+    inbox->cmdDeleteemail_Click();
+    EXPECT_EQ(inbox->lstEmails->count(), 0);
+    for (const QString& t : dlg->texts()) EXPECT_FALSE(t.contains(QStringLiteral("Error"))) << t.toStdString();
+}
+
+}  // namespace
