@@ -17,12 +17,6 @@ QString path(const QString& name, const QString& type)
     return QString();
 }
 
-bool exists(const QString& name, const QString& type)
-{
-    const QString p = path(name, type);
-    return !name.isEmpty() && !p.isEmpty() && QFile::exists(p);
-}
-
 QByteArray read(const QString& name, const QString& type)
 {
     const QString p = path(name, type);

@@ -14,8 +14,6 @@ constexpr long ResourceNotFound = 326;
 // Where a resource of that name and type lies in the resource system (empty
 // for a type the game does not have).
 QString path(const QString& name, const QString& type);
-// True when the resource exists.
-bool exists(const QString& name, const QString& type);
 // The resource's bytes exactly as stored. A name that matches no resource of
 // the type fails with ResourceNotFound.
 QByteArray read(const QString& name, const QString& type);

@@ -7,6 +7,7 @@
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
+#include "media/ModSounds.h"
 
 void GameFixture::SetUp()
 {
@@ -17,6 +18,7 @@ void GameFixture::SetUp()
     previousDialogs = setDialogs(dlg);
     modErrorLog::errorinfo.clear();
     modErrorLog::Err().Clear();
+    ModSounds::resetEngine();
 }
 
 void GameFixture::TearDown()

@@ -52,7 +52,7 @@ protected:
         ModSounds::setVoiceFactory(previousFactory);
         GameFixture::TearDown();
     }
-    // The voice that played the sound of that engine index last.
+    // The voices made of one effect.
     std::vector<FakeVoice*> of(const QString& name) const
     {
         std::vector<FakeVoice*> r;
@@ -94,18 +94,18 @@ TEST_F(MediaSounds, EveryIdPlaysWithoutErrorAndIds14To20PlayNothing)
         }
     }
     // Let the effects finish reading their wave data; none may fail.
-    for (int round = 0; round < 3000; ++round) {
-        bool loading = false;
-        ModSounds::forEachVoice([&](int, const ModSounds::Voice& v) { loading = loading || v.loading(); });
-        if (!loading) break;
+    // (Reading ends in either state, so this wait ends.)
+    auto loading = [] {
+        bool any = false;
+        ModSounds::forEachVoice([&](int, const ModSounds::Voice& v) { any = any || v.loading(); });
+        return any;
+    };
+    while (loading()) {
         QEventLoop wait;
         QTimer::singleShot(10, &wait, &QEventLoop::quit);
         wait.exec();
     }
-    ModSounds::forEachVoice([](int id, const ModSounds::Voice& v) {
-        EXPECT_FALSE(v.loading()) << id;
-        EXPECT_FALSE(v.failed()) << id;
-    });
+    ModSounds::forEachVoice([](int id, const ModSounds::Voice& v) { EXPECT_FALSE(v.failed()) << id; });
     EXPECT_TRUE(dlg->shown.empty());
 }
 
