@@ -5,31 +5,19 @@
 #include "frame/ModOffers.h"
 #include "media/ModGraphics.h"
 #include "platform/EventScope.h"
+#include "frame/ScreenStyle.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
-// White buttons in the graphical style.
-const char* const kButtonStyle =
-    "QPushButton { background: white; color: #1b1f24; border: 1px solid #8c939b; border-radius: 3px;"
-    " font: 9pt 'Liberation Sans'; }"
-    "QPushButton:hover { border-color: #3d6f9e; background: #f3f7fb; }"
-    "QPushButton:pressed { background: #dfe7ef; }"
-    "QPushButton:focus { border-color: #3d6f9e; }";
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(geometry);
-    b->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    b->setStyleSheet(QString::fromLatin1(kMailButtonStyle));
     b->setAutoDefault(false);
     return b;
 }
@@ -47,17 +35,17 @@ frmEmail::frmEmail()
 
     imgEmail = new QLabel(this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->setGeometry(twipsRect(120, 120, 495, 495));
+    imgEmail->setGeometry(TwipsRect(120, 120, 495, 495));
 
     lblEmail = new QLabel(QStringLiteral("Click on the Subject lines below to diplay contents"), this);
     lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    lblEmail->setGeometry(twipsRect(1920, 60, 6135, 255));
+    lblEmail->setGeometry(TwipsRect(1920, 60, 6135, 255));
     lblEmail->setFont(arial);
     lblEmail->setStyleSheet(QStringLiteral("color: #2b3038;"));
 
     lstEmails = new QListWidget(this);
     lstEmails->setObjectName(QStringLiteral("lstEmails"));
-    lstEmails->setGeometry(twipsRect(1920, 360, 6855, 705));
+    lstEmails->setGeometry(TwipsRect(1920, 360, 6855, 705));
     lstEmails->setFont(arial);
     lstEmails->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEmails->setStyleSheet(QStringLiteral(
@@ -67,24 +55,24 @@ frmEmail::frmEmail()
 
     lstEmails2 = new QListWidget(this);
     lstEmails2->setObjectName(QStringLiteral("lstEmails2"));
-    lstEmails2->setGeometry(twipsRect(5400, 0, 2655, 255));
+    lstEmails2->setGeometry(TwipsRect(5400, 0, 2655, 255));
     lstEmails2->hide();
 
     txtEmailMsg = new QPlainTextEdit(this);
     txtEmailMsg->setObjectName(QStringLiteral("txtEmailMsg"));
-    txtEmailMsg->setGeometry(twipsRect(1920, 1320, 6855, 2055));
+    txtEmailMsg->setGeometry(TwipsRect(1920, 1320, 6855, 2055));
     txtEmailMsg->setFont(arial);
     txtEmailMsg->setReadOnly(true);
     txtEmailMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtEmailMsg->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid #8c939b; }"));
 
-    cmdReademail = button(this, "cmdReademail", QStringLiteral("Read Email"), twipsRect(120, 600, 1575, 375));
-    cmdDeleteemail = button(this, "cmdDeleteemail", QStringLiteral("Delete"), twipsRect(120, 1320, 1575, 375));
-    cmdDeleteAllemail = button(this, "cmdDeleteAllemail", QStringLiteral("Delete All"), twipsRect(120, 1800, 1575, 375));
-    cmdContractOffer = button(this, "cmdContractOffer", QStringLiteral("Offer Contract"), twipsRect(120, 2520, 1575, 375));
-    cmdRemoveOffer = button(this, "cmdRemoveOffer", QStringLiteral("Remove Offer"), twipsRect(120, 3000, 1575, 375));
-    cmdEmailclose = button(this, "cmdEmailclose", QStringLiteral("X"), twipsRect(8520, 50, 255, 255));
-    cmdEmailclose->setStyleSheet(QString::fromLatin1(kButtonStyle) +
+    cmdReademail = button(this, "cmdReademail", QStringLiteral("Read Email"), TwipsRect(120, 600, 1575, 375));
+    cmdDeleteemail = button(this, "cmdDeleteemail", QStringLiteral("Delete"), TwipsRect(120, 1320, 1575, 375));
+    cmdDeleteAllemail = button(this, "cmdDeleteAllemail", QStringLiteral("Delete All"), TwipsRect(120, 1800, 1575, 375));
+    cmdContractOffer = button(this, "cmdContractOffer", QStringLiteral("Offer Contract"), TwipsRect(120, 2520, 1575, 375));
+    cmdRemoveOffer = button(this, "cmdRemoveOffer", QStringLiteral("Remove Offer"), TwipsRect(120, 3000, 1575, 375));
+    cmdEmailclose = button(this, "cmdEmailclose", QStringLiteral("X"), TwipsRect(8520, 50, 255, 255));
+    cmdEmailclose->setStyleSheet(QString::fromLatin1(kMailButtonStyle) +
                                  QStringLiteral("QPushButton { font: bold 8.25pt 'Liberation Sans'; padding: 0px; }"));
     cmdContractOffer->hide();
     cmdRemoveOffer->hide();

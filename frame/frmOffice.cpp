@@ -126,11 +126,6 @@ const QString kCodeSetting = QString::fromUtf8(BuildSettings::DeveloperCode);
 QString codeDigit() { return kCodeSetting.left(1); }
 QString codeLetter() { return kCodeSetting.mid(1, 1); }
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
 }  // namespace
 
 frmOffice::frmOffice()
@@ -148,29 +143,29 @@ frmOffice::frmOffice()
     // Desktop icons are sized by their icons; until they come, a tile that
     // fits the icon grid on the computer's screen.
     const int iconW = 780, iconH = 540;
-    imgCalendar = spot("imgCalendar", QStringLiteral("Calendar"), QColor(), twipsRect(1440, 4560, 855, 1335));
-    imgFiles = spot("imgFiles", QStringLiteral("Files"), QColor(), twipsRect(1560, 6000, 1455, 1935));
-    imgBoxmag = spot("imgBoxmag", QStringLiteral("Magazine"), QColor(0xb0, 0x7f, 0x2a), twipsRect(6240, 6615, iconW, iconH));
-    imgUBCPC = spot("imgUBCPC", QStringLiteral("UBC"), QColor(0x2f, 0x6c, 0xae), twipsRect(5280, 6600, iconW, iconH));
-    imgGBFPC = spot("imgGBFPC", QStringLiteral("DOD"), QColor(0x9e, 0x3a, 0x3a), twipsRect(5280, 7200, iconW, iconH));
-    imgNewEmail = spot("imgNewEmail", QStringLiteral("E-mail"), QColor(0x3c, 0x8a, 0x5e), twipsRect(6240, 7200, iconW, iconH));
-    imgTelephone = spot("imgTelephone", QStringLiteral("Telephone"), QColor(), twipsRect(7935, 7815, 1185, 945));
-    imgRight = spot("imgRight", QStringLiteral("Gym"), QColor(), twipsRect(10440, 8040, 615, 495));
-    imgCheat = spot("imgCheat", QString(), QColor(), twipsRect(3525, 4680, 240, 240));
+    imgCalendar = spot("imgCalendar", QStringLiteral("Calendar"), QColor(), TwipsRect(1440, 4560, 855, 1335));
+    imgFiles = spot("imgFiles", QStringLiteral("Files"), QColor(), TwipsRect(1560, 6000, 1455, 1935));
+    imgBoxmag = spot("imgBoxmag", QStringLiteral("Magazine"), QColor(0xb0, 0x7f, 0x2a), TwipsRect(6240, 6615, iconW, iconH));
+    imgUBCPC = spot("imgUBCPC", QStringLiteral("UBC"), QColor(0x2f, 0x6c, 0xae), TwipsRect(5280, 6600, iconW, iconH));
+    imgGBFPC = spot("imgGBFPC", QStringLiteral("DOD"), QColor(0x9e, 0x3a, 0x3a), TwipsRect(5280, 7200, iconW, iconH));
+    imgNewEmail = spot("imgNewEmail", QStringLiteral("E-mail"), QColor(0x3c, 0x8a, 0x5e), TwipsRect(6240, 7200, iconW, iconH));
+    imgTelephone = spot("imgTelephone", QStringLiteral("Telephone"), QColor(), TwipsRect(7935, 7815, 1185, 945));
+    imgRight = spot("imgRight", QStringLiteral("Gym"), QColor(), TwipsRect(10440, 8040, 615, 495));
+    imgCheat = spot("imgCheat", QString(), QColor(), TwipsRect(3525, 4680, 240, 240));
     imgCheat->setAttribute(Qt::WA_Hover, false);
     for (HotSpot* s : {imgCalendar, imgFiles, imgBoxmag, imgUBCPC, imgGBFPC, imgNewEmail, imgTelephone, imgRight})
         s->setAlignment(Qt::AlignCenter);
 
     cmdTest = new QPushButton(this);
     cmdTest->setObjectName(QStringLiteral("cmdTest"));
-    cmdTest->setGeometry(twipsRect(4350, 1260, 3300, 195));
+    cmdTest->setGeometry(TwipsRect(4350, 1260, 3300, 195));
     cmdTest->setFocusPolicy(Qt::NoFocus);
     cmdTest->hide();
 
     lblPoints = new QLabel(this);
     lblPoints->setObjectName(QStringLiteral("lblPoints"));
     lblPoints->setTextFormat(Qt::PlainText);
-    lblPoints->setGeometry(twipsRect(120, 120, 6255, 375));
+    lblPoints->setGeometry(TwipsRect(120, 120, 6255, 375));
     lblPoints->setStyleSheet(QStringLiteral("color: white; font: bold 12pt 'Liberation Sans'; background: transparent;"));
 
     lblAhem = new QLabel(this);
@@ -178,7 +173,7 @@ frmOffice::frmOffice()
     lblAhem->setTextFormat(Qt::PlainText);
     lblAhem->setWordWrap(true);
     lblAhem->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblAhem->setGeometry(twipsRect(8475, 4350, 1770, 1200));
+    lblAhem->setGeometry(TwipsRect(8475, 4350, 1770, 1200));
     lblAhem->setStyleSheet(QStringLiteral("color: #1d150c; font: 9pt 'Liberation Sans'; background: transparent;"));
     lblAhem->hide();
 
@@ -186,13 +181,13 @@ frmOffice::frmOffice()
     lblLoad->setObjectName(QStringLiteral("lblLoad"));
     lblLoad->setTextFormat(Qt::PlainText);
     lblLoad->setAlignment(Qt::AlignCenter);
-    lblLoad->setGeometry(twipsRect(4440, 8520, 3135, 255));
+    lblLoad->setGeometry(TwipsRect(4440, 8520, 3135, 255));
     lblLoad->setStyleSheet(QStringLiteral("color: black; font: 9pt 'Liberation Sans'; background: #efe7d4;"));
     lblLoad->hide();
 
     picProgressBar = new QLabel(this);
     picProgressBar->setObjectName(QStringLiteral("picProgressBar"));
-    picProgressBar->setGeometry(twipsRect(4560, 8760, 2880, 180));
+    picProgressBar->setGeometry(TwipsRect(4560, 8760, 2880, 180));
     picProgressBar->setStyleSheet(QStringLiteral("background: white;"));
     picProgressBar->hide();
 

@@ -3,6 +3,7 @@
 #include "frame/ModOffers.h"
 #include "media/ModGraphics.h"
 #include "platform/EventScope.h"
+#include "frame/ScreenStyle.h"
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
@@ -16,11 +17,6 @@
 #include <QValidator>
 
 namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
 
 // The limits of one input box: its length, and the range outside which a
 // typed digit starts the box afresh.
@@ -105,13 +101,6 @@ void frontAgain(const QList<QPointer<QMdiSubWindow>>& under)
         }
 }
 
-const char* const kButtonStyle =
-    "QPushButton { background: white; color: #1b1f24; border: 1px solid #8c939b; border-radius: 3px;"
-    " font: 9pt 'Liberation Sans'; }"
-    "QPushButton:hover { border-color: #3d6f9e; background: #f3f7fb; }"
-    "QPushButton:pressed { background: #dfe7ef; }"
-    "QPushButton:focus { border-color: #3d6f9e; }";
-
 }  // namespace
 
 frmWriteEmail::frmWriteEmail()
@@ -127,13 +116,13 @@ frmWriteEmail::frmWriteEmail()
 
     imgEmail = new QLabel(this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->setGeometry(twipsRect(360, 0, 495, 495));
+    imgEmail->setGeometry(TwipsRect(360, 0, 495, 495));
 
     auto headerLine = [&](const char* name, const QString& caption, int top) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
-        l->setGeometry(twipsRect(360, top, 7455, 255));
+        l->setGeometry(TwipsRect(360, top, 7455, 255));
         l->setFont(arial);
         l->setStyleSheet(headerStyle);
         return l;
@@ -144,7 +133,7 @@ frmWriteEmail::frmWriteEmail()
 
     txtFileMsg = new QTextEdit(this);
     txtFileMsg->setObjectName(QStringLiteral("txtFileMsg"));
-    txtFileMsg->setGeometry(twipsRect(360, 1440, 7440, 3975));
+    txtFileMsg->setGeometry(TwipsRect(360, 1440, 7440, 3975));
     txtFileMsg->setFont(arial);
     txtFileMsg->setReadOnly(true);
     txtFileMsg->setAcceptRichText(false);
@@ -155,7 +144,7 @@ frmWriteEmail::frmWriteEmail()
     auto box = [&](const char* name, int top, BoxLimits limits) {
         auto* b = new QLineEdit(this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(twipsRect(1980, top, 1335, 285));
+        b->setGeometry(TwipsRect(1980, top, 1335, 285));
         b->setValidator(new OfferBoxValidator(limits, b));
         b->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #6f7880; padding: 0px 2px; }"
                                         "QLineEdit:focus { border-color: #2f6598; }"));
@@ -170,14 +159,14 @@ frmWriteEmail::frmWriteEmail()
 
     cmdSend = new QPushButton(QStringLiteral("Send"), this);
     cmdSend->setObjectName(QStringLiteral("cmdSend"));
-    cmdSend->setGeometry(twipsRect(3360, 5520, 1455, 375));
-    cmdSend->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    cmdSend->setGeometry(TwipsRect(3360, 5520, 1455, 375));
+    cmdSend->setStyleSheet(QString::fromLatin1(kMailButtonStyle));
     cmdSend->setAutoDefault(false);
 
     cmdClose = new QPushButton(QStringLiteral("X"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(twipsRect(7560, 120, 255, 255));
-    cmdClose->setStyleSheet(QString::fromLatin1(kButtonStyle) +
+    cmdClose->setGeometry(TwipsRect(7560, 120, 255, 255));
+    cmdClose->setStyleSheet(QString::fromLatin1(kMailButtonStyle) +
                             QStringLiteral("QPushButton { font: bold 8.25pt 'Liberation Sans'; padding: 0px; }"));
     cmdClose->setAutoDefault(false);
 
