@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${RINGWRIGHT_BUILD_DIR:-$here/build}"
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-          libqt6multimedia6 libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+          libqt6multimedia6 qt6-qpa-plugins libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation libgl-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
