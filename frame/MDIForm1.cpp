@@ -7,6 +7,7 @@
 #include "frame/frmGuide.h"
 #include "frame/frmOffice.h"
 #include "media/ModGraphics.h"
+#include "media/frmLogo.h"
 #include "media/ModSounds.h"
 #include "platform/Dialogs.h"
 #include "platform/EventScope.h"
@@ -115,6 +116,9 @@ void MDIForm1::MDIForm_Load()
     EventScope(handler).run([] { ModSounds::loadsounds(); });
     EventScope(handler).run([] { ModGraphics::Loadgraphics(); });
     if (folderReady) EventScope(handler).run([] { ModSetup::setup(); });
+    // Start-up is over: the logo stays as the backdrop, behind every screen.
+    if (Screens::isLoaded<frmLogo>())
+        if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
 }
 
 void MDIForm1::MDIForm_Unload()
