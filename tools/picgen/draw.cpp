@@ -249,4 +249,16 @@ QImage opaque(const QImage& img) {
     return out;
 }
 
+QImage canvas(int w, int h, const QColor& fill) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    return img;
+}
+
+void setup(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 }  // namespace pg

@@ -94,4 +94,9 @@ QLinearGradient metalGradient(QPointF a, QPointF b, const QColor& base);
 // Convert to an opaque image (pictures of the "JPG" kind carry no alpha).
 QImage opaque(const QImage& img);
 
+// A fresh picture filled with one colour.
+QImage canvas(int w, int h, const QColor& fill);
+// Smooth lines, text and scaled pictures.
+void setup(QPainter& p);
+
 }  // namespace pg

@@ -13,18 +13,6 @@
 namespace pg {
 namespace {
 
-QImage canvas(int w, int h, const QColor& fill = Qt::transparent) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
-
-void setup(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
 // The studio mark: a ring seen from a corner, ropes and posts, with an R in the middle.
 void ringMark(QPainter& p, QPointF c, double r) {
     p.save();
@@ -646,7 +634,7 @@ QImage drawWebTitle() {
 
 QImage drawArrow(bool right) {
     const int w = 100, h = 67;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::transparent);
     QPainter p(&img);
     setup(p);
     QPainterPath a;
@@ -694,7 +682,7 @@ QImage drawArrow(bool right) {
 
 QImage drawFederationTitle(bool ubc) {
     const int w = 320, h = 120;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::transparent);
     QPainter p(&img);
     setup(p);
     const QColor body = ubc ? pal::navy : QColor(0x1a, 0x5e, 0x3a);

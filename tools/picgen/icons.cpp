@@ -12,11 +12,6 @@
 namespace pg {
 namespace {
 
-void setup(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-}
-
 void dropShadow(QPainter& p, const QPainterPath& shape) {
     p.save();
     p.setPen(Qt::NoPen);

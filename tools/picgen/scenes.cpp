@@ -21,18 +21,6 @@
 namespace pg {
 namespace {
 
-QImage canvas(int w, int h, const QColor& fill = Qt::black) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
-
-void setup(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
 QPainterPath quad(QPointF a, QPointF b, QPointF c, QPointF d) {
     QPainterPath path;
     path.moveTo(a);
@@ -785,7 +773,7 @@ void drawOfficeScene(QPainter& p, bool lit) {
 QRect officeTelephoneRect() { return kTelephone; }
 
 QImage drawOffice(bool phoneLit) {
-    QImage img = canvas(800, 600);
+    QImage img = canvas(800, 600, Qt::black);
     QPainter p(&img);
     setup(p);
     drawOfficeScene(p, phoneLit);
@@ -797,7 +785,7 @@ QImage drawCalendar() {
     // A desk diary's page: a bound red header and cream paper. The date is written in the
     // middle (24..249 x 48..105), the buttons stand at y 144..177, a note at the foot.
     const int w = 275, h = 200;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
     QLinearGradient paper(0, 0, 0, h);
@@ -864,7 +852,7 @@ QImage drawFiles() {
     // A manila folder lying open on the desk: the title sits in its tab (32..169 x 8..25),
     // the close button at the tab's end; the lists cover the folder's inside.
     const int w = 451, h = 320;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
     woodFill(p, QRectF(0, 0, w, h), QColor(0x4a, 0x2c, 0x16), 71, true, 1.2);
@@ -918,7 +906,7 @@ QImage drawGym() {
     // the Kudos line is written in white on the dark beam at the top, the way back to the
     // office is the arrow at the lower left.
     const int w = 800, h = 600;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
     // brick wall
@@ -1032,7 +1020,7 @@ QImage drawFightPoster() {
     // The fight bill: a dark column on the left for the prompts and lists (white text,
     // up to x 290) and a light card on the right for the bouts, the key and the title.
     const int w = 800, h = 600;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
     // dark column: a night-blue wall under a spot
@@ -1110,7 +1098,7 @@ QImage drawTelephone() {
     // with the Call button below) and a notepad on the right for the conversation
     // (344..617 x 8..329, the Hang Up button below).
     const int w = 648, h = 370;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
     woodFill(p, QRectF(0, 0, w, h), QColor(0x5a, 0x34, 0x1a), 91, true, 1.2);
@@ -1181,7 +1169,7 @@ QImage drawQuickGuide() {
     // The guide's banner: the office's desk corner with numbered tags on the four main
     // controls, and their names beside it.
     const int w = 800, h = 300;
-    QImage img = canvas(w, h);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
     verticalGradient(p, QRectF(0, 0, w, h), QColor(0x1a, 0x20, 0x2e), QColor(0x06, 0x07, 0x0a));
