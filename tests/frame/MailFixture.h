@@ -1,6 +1,8 @@
 #pragma once
 #include "GameFixture.h"
 
+#include "frame/BoxerRecord.h"
+#include "frame/ModEmails.h"
 #include "frame/ModEmailsDisplay.h"
 #include "frame/ModSetup.h"
 #include "frame/Screens.h"
@@ -31,24 +33,10 @@ protected:
         rs->set(QStringLiteral("history"), QStringLiteral(" "));
         rs->Update();
 
-        dao::TableDef mail(QStringLiteral("Email"));
-        mail.CreateField(QStringLiteral("Header"), dao::dbText);
-        mail.CreateField(QStringLiteral("Date"), dao::dbText);
-        mail.CreateField(QStringLiteral("From"), dao::dbText);
-        mail.CreateField(QStringLiteral("Subject"), dao::dbText);
-        mail.CreateField(QStringLiteral("Saved"), dao::dbBoolean);
-        mail.CreateField(QStringLiteral("Message"), dao::dbMemo);
-        db->append(mail);
+        ModEmails::emailsetup();
 
         for (const QString& table : {QStringLiteral("Heavyweights"), QStringLiteral("Middleweights")}) {
-            dao::TableDef cls(table);
-            for (const char* f : {"Fname", "Sname", "name", "weight"}) cls.CreateField(QString::fromLatin1(f), dao::dbText);
-            for (const char* f : {"rank", "gbfrank", "contractfights", "contractfightsoffer", "contractrankoffer",
-                                  "contractpercentoffer"})
-                cls.CreateField(QString::fromLatin1(f), dao::dbInteger);
-            cls.CreateField(QStringLiteral("contractvalueoffer"), dao::dbDouble);
-            cls.CreateField(QStringLiteral("player"), dao::dbBoolean);
-            db->append(cls);
+            ModSetup::createBoxerTable(*db, table);
             auto b = db->OpenRecordset(table, dao::dbOpenDynaset);
             for (int r = 1; r <= 10; ++r) {
                 b->AddNew();
