@@ -1,7 +1,7 @@
-#include "frame/MDIForm1.h"
-#include "frame/Screens.h"
-#include "frame/frmOffice.h"
-#include "platform/AppSetup.h"
+#include "frame/screens/MDIForm1.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
+#include "platform/qt/AppSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

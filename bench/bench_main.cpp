@@ -4,7 +4,7 @@
 //   ratio <operation> <median time / median floor time>
 #include "BenchSupport.h"
 
-#include "platform/AppSetup.h"
+#include "platform/qt/AppSetup.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

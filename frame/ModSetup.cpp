@@ -2,8 +2,8 @@
 
 #include "frame/ModEmails.h"
 #include "frame/ModWeightCount.h"
-#include "frame/Screens.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"

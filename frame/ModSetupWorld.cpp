@@ -1,14 +1,14 @@
 // World generation: the fifteen weight-class tables, each filled with 100
 // computer boxers, built at every start for whichever class is missing.
-#include "frame/BoxerRecord.h"
+#include "frame/ModSetupBoxerRecord.h"
 #include "frame/Globals.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
-#include "frame/Screens.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 #include "frame/modDatabase.h"
-#include "media/ModSounds.h"
+#include "media/screens/ModSounds.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"

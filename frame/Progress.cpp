@@ -1,7 +1,7 @@
 #include "frame/Progress.h"
 
-#include "frame/Screens.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,13 +1,13 @@
 #include "GameFixture.h"
 
 #include "frame/ModSetup.h"
-#include "frame/Screens.h"
+#include "frame/screens/Screens.h"
 #include "frame/modErrorLog.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
-#include "media/ModSounds.h"
+#include "media/screens/ModSounds.h"
 
 void GameFixture::SetUp()
 {

@@ -1,4 +1,4 @@
-#include "platform/AppSetup.h"
+#include "platform/qt/AppSetup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

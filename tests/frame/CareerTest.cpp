@@ -2,11 +2,11 @@
 #include "GameFixture.h"
 
 #include "frame/Globals.h"
-#include "frame/MDIForm1.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/Progress.h"
-#include "frame/Screens.h"
-#include "frame/frmGuide.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmGuide.h"
+#include "frame/screens/frmOffice.h"
 #include "platform/ErrorTrail.h"
 
 #include <QCoreApplication>

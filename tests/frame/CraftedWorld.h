@@ -3,7 +3,7 @@
 // and the fifteen weight-class tables with 100 plain boxers each. Boxer n of a
 // class is ranked n by the UBC and 101 - n by the DOD, is 20 to 29 years old,
 // under contract with "Manager n", unbooked and on nobody's file.
-#include "frame/BoxerRecord.h"
+#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"

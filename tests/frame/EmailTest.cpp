@@ -4,8 +4,8 @@
 #include "calendar/ModCalendar.h"
 #include "frame/Globals.h"
 #include "frame/ModEmails.h"
-#include "frame/Screens.h"
-#include "magazine/frmAwards.h"
+#include "frame/screens/Screens.h"
+#include "magazine/screens/frmAwards.h"
 #include "platform/ErrorTrail.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "GameFixture.h"
 
-#include "frame/MDIForm1.h"
-#include "frame/Screens.h"
-#include "frame/frmGuide.h"
+#include "frame/screens/MDIForm1.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmGuide.h"
 
 namespace {
 

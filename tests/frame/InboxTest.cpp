@@ -1,9 +1,9 @@
 #include "MailFixture.h"
 
 #include "frame/Globals.h"
-#include "frame/ModEmailsDisplay.h"
-#include "frame/frmEmail.h"
-#include "media/ModGraphics.h"
+#include "frame/screens/ModEmailsDisplay.h"
+#include "frame/screens/frmEmail.h"
+#include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
 
 namespace {

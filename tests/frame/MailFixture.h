@@ -1,13 +1,13 @@
 #pragma once
 #include "GameFixture.h"
 
-#include "frame/BoxerRecord.h"
+#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModEmails.h"
-#include "frame/ModEmailsDisplay.h"
+#include "frame/screens/ModEmailsDisplay.h"
 #include "frame/ModSetup.h"
-#include "frame/Screens.h"
-#include "frame/frmEmail.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmEmail.h"
+#include "frame/screens/frmOffice.h"
 #include "platform/Dao.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 #include "GameFixture.h"
 
 #include "BuildSettings.h"
-#include "frame/MDIForm1.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/ModSystem.h"
-#include "frame/Screens.h"
-#include "frame/frmGuide.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmGuide.h"
+#include "frame/screens/frmOffice.h"
 #include "platform/GameFolder.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "MailFixture.h"
 
-#include "files/frmFile.h"
+#include "files/screens/frmFile.h"
 #include "frame/Globals.h"
-#include "frame/ModOffers.h"
-#include "frame/frmWriteEmail.h"
+#include "frame/ModEmailsOffers.h"
+#include "frame/screens/frmWriteEmail.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,18 +1,18 @@
 #include "MailFixture.h"
 
 #include "BuildSettings.h"
-#include "calendar/frmCalendar.h"
-#include "calendar/frmGym.h"
-#include "files/frmFiles.h"
-#include "files/frmTest.h"
-#include "frame/MDIForm1.h"
+#include "calendar/screens/frmCalendar.h"
+#include "calendar/screens/frmGym.h"
+#include "files/screens/frmFiles.h"
+#include "files/screens/frmTest.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/ModEmails.h"
-#include "magazine/frmBoxmag.h"
-#include "magazine/frmDOD.h"
-#include "magazine/frmUBC.h"
-#include "media/ModGraphics.h"
+#include "magazine/screens/frmBoxmag.h"
+#include "magazine/screens/frmDOD.h"
+#include "magazine/screens/frmUBC.h"
+#include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
-#include "scheduling/frmTelephone.h"
+#include "scheduling/screens/frmTelephone.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "CraftedWorld.h"
 #include "GameFixture.h"
 
-#include "calendar/frmCalendar.h"
+#include "calendar/screens/frmCalendar.h"
 #include "frame/Globals.h"
 #include "frame/Progress.h"
-#include "frame/Screens.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 #include "platform/ErrorTrail.h"
 
 #include <set>

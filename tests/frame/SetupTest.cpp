@@ -2,8 +2,8 @@
 
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
-#include "frame/Screens.h"
-#include "frame/frmOffice.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 #include "frame/modDatabase.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"

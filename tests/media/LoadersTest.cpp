@@ -1,24 +1,24 @@
 #include "GameFixture.h"
 
-#include "calendar/frmCalendar.h"
-#include "calendar/frmGym.h"
-#include "files/frmFiles.h"
-#include "frame/MDIForm1.h"
+#include "calendar/screens/frmCalendar.h"
+#include "calendar/screens/frmGym.h"
+#include "files/screens/frmFiles.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/ModSystem.h"
-#include "frame/Screens.h"
-#include "frame/frmEmail.h"
-#include "frame/frmGuide.h"
-#include "frame/frmOffice.h"
-#include "frame/frmWriteEmail.h"
-#include "magazine/frmAwards.h"
-#include "magazine/frmBoxmag.h"
-#include "magazine/frmDOD.h"
-#include "magazine/frmUBC.h"
-#include "media/ModGraphics.h"
-#include "media/frmLogo.h"
-#include "platform/Twips.h"
-#include "scheduling/frmFightbill.h"
-#include "scheduling/frmTelephone.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmEmail.h"
+#include "frame/screens/frmGuide.h"
+#include "frame/screens/frmOffice.h"
+#include "frame/screens/frmWriteEmail.h"
+#include "magazine/screens/frmAwards.h"
+#include "magazine/screens/frmBoxmag.h"
+#include "magazine/screens/frmDOD.h"
+#include "magazine/screens/frmUBC.h"
+#include "media/screens/ModGraphics.h"
+#include "media/screens/frmLogo.h"
+#include "platform/qt/Twips.h"
+#include "scheduling/screens/frmFightbill.h"
+#include "scheduling/screens/frmTelephone.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -37,19 +37,19 @@ class MediaLoaders : public GameFixture {};
 QImage resourceImage(const QString& name, const QString& type)
 {
     const QString folder = type == QLatin1String("ICON") ? QStringLiteral(":/icons/") : QStringLiteral(":/pictures/");
-    return QImage(folder + name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+    return QImage(folder + name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 bool shows(const QPixmap& pm, const QString& name, const QString& type)
 {
-    return !pm.isNull() && pm.toImage().convertToFormat(QImage::Format_ARGB32) == resourceImage(name, type);
+    return !pm.isNull() && pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == resourceImage(name, type);
 }
 
 bool hasOverCursor(const QWidget* w)
 {
     const QCursor c = w->cursor();
     return c.shape() == Qt::BitmapCursor && c.hotSpot() == QPoint(16, 16) &&
-           c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32) == resourceImage("OVER", "ICON");
+           c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == resourceImage("OVER", "ICON");
 }
 
 // Where a picture step puts its picture: an image (which takes the picture's

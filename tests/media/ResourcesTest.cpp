@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
-#include "media/ModGraphics.h"
-#include "media/ModSounds.h"
+#include "media/screens/ModGraphics.h"
+#include "media/screens/ModSounds.h"
 #include "media/ResourceData.h"
 #include "platform/ErrorTrail.h"
 

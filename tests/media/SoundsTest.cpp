@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "media/ModSounds.h"
+#include "media/screens/ModSounds.h"
 #include "platform/EventScope.h"
 
 #include <QEventLoop>

@@ -1,0 +1,248 @@
+#include "frame/ModEmailsOffers.h"
+
+#include "files/screens/frmFile.h"
+#include "frame/Globals.h"
+#include "frame/ModWeightCount.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmEmail.h"
+#include "frame/screens/frmOffice.h"
+#include "frame/screens/frmWriteEmail.h"
+#include "frame/modDatabase.h"
+#include "media/screens/ModSounds.h"
+#include "platform/ErrorTrail.h"
+#include "platform/VbText.h"
+
+namespace ModEmails {
+
+namespace {
+
+const QString kOfferFields[] = {QStringLiteral("contractfightsoffer"), QStringLiteral("contractrankoffer"),
+                                QStringLiteral("contractvalueoffer"), QStringLiteral("contractpercentoffer")};
+
+// A notice on the office's notice board.
+void postnotice(const QString& text)
+{
+    frmOffice* office = Screens::get<frmOffice>();
+    office->lblAhem->setText(text);
+    office->lblAhem->show();
+    ModSounds::setsounds(10);
+}
+
+// The class table of a weight-class code, in stored order (each row keeps its
+// place there for the whole career); the class names are set for it.
+struct ClassTable {
+    std::unique_ptr<Database> db;
+    std::shared_ptr<dao::Recordset> rs;
+};
+
+ClassTable openclass(int weight)
+{
+    if (weight < 1 || weight > ModWeightCount::ClassCount)
+        throw GameError(vberr::SubscriptOutOfRange, QStringLiteral("ModEmails"),
+                        QStringLiteral("There is no weight class ") + QString::number(weight) + QLatin1Char('.'));
+    ModWeightCount::weightcounter(weight);
+    ClassTable t;
+    t.db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    t.rs = t.db->OpenRecordset(weighttable, dao::dbOpenDynaset);
+    return t;
+}
+
+// The player has a boxer under contract in the class.
+bool classtaken(dao::Recordset& rs)
+{
+    rs.MoveFirst();
+    rs.FindFirst(QStringLiteral("player=true"));
+    return !rs.NoMatch() && rs.get(QStringLiteral("player")).toBool() &&
+           rs.get(QStringLiteral("contractfights")).toInt() > 0;
+}
+
+// Moves to the boxer who holds the UBC rank; answers his row's place.
+int findboxer(dao::Recordset& rs, int rank)
+{
+    int place = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++place)
+        if (rs.get(QStringLiteral("rank")).toInt() == rank) return place;
+    throw GameError(dao::err::NoCurrentRecord, QStringLiteral("ModEmails"),
+                    QStringLiteral("No boxer holds rank ") + QString::number(rank) + QStringLiteral(" of the ") +
+                        weighttable + QLatin1Char('.'));
+}
+
+void moveto(dao::Recordset& rs, int place)
+{
+    rs.MoveFirst();
+    for (int i = 0; i < place && !rs.eof(); ++i) rs.MoveNext();
+    if (rs.eof())
+        throw GameError(dao::err::NoCurrentRecord, QStringLiteral("ModEmails"), QStringLiteral("No current record."));
+}
+
+void clearoffer(dao::Recordset& rs)
+{
+    rs.Edit();
+    for (const QString& f : kOfferFields) rs.set(f, -1);
+    rs.Update();
+}
+
+// Deletes the mail the offer was made from and refills the inbox.
+void dropmail(const MailRef& source)
+{
+    deletemail(source);
+    reademail();
+}
+
+// The class notice: the player already has a boxer under contract here.
+void refuseclass(const MailRef& source)
+{
+    postnotice(QStringLiteral("2 ") + weighttable + QStringLiteral(" not allowed! A"));
+    Screens::hide<frmFile>();
+    dropmail(source);
+}
+
+}  // namespace
+
+QString offertext(const QString& fname, const QString& sname)
+{
+    const QStringList lines = {
+        QStringLiteral("Hello ") + fname + QLatin1Char(' ') + sname + QLatin1Char(','),
+        QStringLiteral("I hereby offer you the following contract:"),
+        QString(),
+        QStringLiteral("Number Of Fights:"),
+        QStringLiteral("This is the minimum number of fights to take place within this contract. [1-10]"),
+        QString(),
+        QStringLiteral("Combined Rank:"),
+        QStringLiteral("This is the minimum UBC + DOD rank you will achieve within this contract. [2-200]"),
+        QString(),
+        QStringLiteral("Total Kudos Value:"),
+        QStringLiteral("This is the amount of Kudos your will earn within this contract. [0-999999999999999]"),
+        QString(),
+        QStringLiteral("Manager Percent:"),
+        QStringLiteral("This is the Kudos percentage taken from your earnings within this contract. [0-100]"),
+        QString(),
+        QStringLiteral("Contract expires when minimum number of fights OR 12 Months have been completed."),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void writeemail(int weight, int rank, const MailRef& source)
+{
+    TRAIL_BEGIN
+    ERL(1);
+    QString playername;
+    {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto career = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        if (!career->eof()) playername = career->get(QStringLiteral("playername")).toString();
+    }
+    ClassTable cls = openclass(weight);
+    dao::Recordset& rs = *cls.rs;
+    ERL(2);
+    if (classtaken(rs)) {
+        refuseclass(source);
+        return;
+    }
+    ERL(3);
+    const int place = findboxer(rs, rank);
+    if (rs.get(QStringLiteral("contractfights")).toInt() > 0) {
+        postnotice(QStringLiteral("Boxer now has a contract! A"));
+        dropmail(source);
+        return;
+    }
+    ERL(4);
+    const QString fname = rs.get(QStringLiteral("Fname")).toString();
+    const QString sname = rs.get(QStringLiteral("sName")).toString();
+    // A composer still closing after its Send is made afresh.
+    if (Screens::isLoaded<frmWriteEmail>() && Screens::get<frmWriteEmail>()->sending) Screens::unload<frmWriteEmail>();
+    frmWriteEmail* composer = Screens::get<frmWriteEmail>();
+    composer->setOfferText(offertext(fname, sname));
+    ERL(5);
+    QLineEdit* const boxes[] = {composer->txtContractFights, composer->txtContractRank, composer->txtContractValue,
+                                composer->txtContractPercent};
+    for (int i = 0; i < 4; ++i) {
+        const double pending = rs.get(kOfferFields[i]).toDouble();
+        if (pending > 0) boxes[i]->setText(CStr(pending));
+    }
+    ERL(6);
+    composer->lblTo->setText(QStringLiteral(" To: ") + fname + QLatin1Char(' ') + sname);
+    composer->lblFrom->setText(QStringLiteral(" From: ") + playername);
+    composer->offerclass = weight;
+    composer->offerrow = place;
+    composer->offermail = source;
+    ERL(7);
+    for (QLineEdit* box : boxes) box->show();
+    composer->txtFileMsg->show();
+    Screens::showScreen(composer);
+    TRAIL_END("ModEmails.writeemail")
+}
+
+void removeoffer(int weight, int rank, const MailRef& source)
+{
+    TRAIL_BEGIN
+    ERL(1);
+    ClassTable cls = openclass(weight);
+    dao::Recordset& rs = *cls.rs;
+    ERL(2);
+    if (classtaken(rs)) {
+        refuseclass(source);
+        return;
+    }
+    ERL(3);
+    findboxer(rs, rank);
+    ERL(4);
+    if (rs.get(QStringLiteral("contractfights")).toInt() > 0 && rs.get(QStringLiteral("contractfightsoffer")).toInt() >= 0) {
+        clearoffer(rs);
+        postnotice(QStringLiteral("Boxer now has a contract! A"));
+        dropmail(source);
+        return;
+    }
+    ERL(5);
+    clearoffer(rs);
+    postnotice(QStringLiteral("Offer has been removed! A"));
+    dropmail(source);
+    Screens::hide<frmEmail>();
+    TRAIL_END("ModEmails.removeoffer")
+}
+
+void sendoffer()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    frmWriteEmail* composer = Screens::get<frmWriteEmail>();
+    if (composer->sending) return;
+    ClassTable cls = openclass(composer->offerclass);
+    dao::Recordset& rs = *cls.rs;
+    moveto(rs, composer->offerrow);
+    ERL(2);
+    const QString fightsText = composer->txtContractFights->text();
+    const dao::Value fights = fightsText.isEmpty() ? dao::Value(0) : dao::Value(fightsText);
+    ERL(3);
+    if (composer->txtContractRank->text() == QLatin1String("1")) composer->txtContractRank->setText(QStringLiteral("2"));
+    const QString rankText = composer->txtContractRank->text();
+    const dao::Value rank = rankText.isEmpty() ? dao::Value(200) : dao::Value(rankText);
+    ERL(4);
+    if (composer->txtContractValue->text().size() > 15)
+        composer->txtContractValue->setText(composer->txtContractValue->text().left(15));
+    const QString valueText = composer->txtContractValue->text();
+    const double value = valueText.isEmpty() ? 0.0 : valueText.toDouble();
+    ERL(5);
+    const QString percentText = composer->txtContractPercent->text();
+    const dao::Value percent = percentText.isEmpty() ? dao::Value(100) : dao::Value(percentText);
+    ERL(6);
+    rs.Edit();
+    rs.set(kOfferFields[0], fights);
+    rs.set(kOfferFields[1], rank);
+    rs.set(kOfferFields[2], value);
+    rs.set(kOfferFields[3], percent);
+    rs.Update();
+    ERL(7);
+    composer->sending = true;
+    composer->lblTitle->setText(QStringLiteral("Sending..."));
+    for (QLineEdit* box : {composer->txtContractFights, composer->txtContractRank, composer->txtContractValue,
+                           composer->txtContractPercent})
+        box->clear();
+    ERL(8);
+    dropmail(composer->offermail);
+    ERL(9);
+    composer->tmrSend->start();
+    TRAIL_END("ModEmails.sendoffer")
+}
+
+}  // namespace ModEmails

@@ -1,0 +1,215 @@
+#include "frame/screens/MDIForm1.h"
+
+#include "BuildSettings.h"
+#include "frame/ModSetup.h"
+#include "frame/ModSystem.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmGuide.h"
+#include "frame/screens/frmOffice.h"
+#include "media/screens/ModGraphics.h"
+#include "media/screens/frmLogo.h"
+#include "media/screens/ModSounds.h"
+#include "platform/Dialogs.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+
+namespace {
+MDIForm1* g_main = nullptr;
+QString g_dataFolder;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString versionText()
+{
+    return QString::number(BuildSettings::VersionMajor) + QLatin1Char('.') + QString::number(BuildSettings::VersionMinor) +
+           QLatin1Char('.') + QString::number(BuildSettings::VersionRevision);
+}
+}  // namespace
+
+MDIForm1* MDIForm1::instance()
+{
+    if (!g_main) g_main = new MDIForm1;
+    return g_main;
+}
+
+bool MDIForm1::exists() { return g_main != nullptr; }
+
+void MDIForm1::setDataFolder(const QString& folder) { g_dataFolder = folder; }
+
+std::function<bool(const QUrl&)>& MDIForm1::urlOpener()
+{
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+QString MDIForm1::manualPath(const QString& fileName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+}
+
+MDIForm1::MDIForm1()
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    area_ = new QMdiArea(this);
+    area_->setBackground(QColor(0x20, 0x20, 0x28));
+    setCentralWidget(area_);
+    resize(1024, 768);
+
+    QMenuBar* bar = menuBar();
+    about = bar->addAction(QStringLiteral("About"));
+    QMenu* manual = bar->addMenu(QStringLiteral("Manual"));
+    manual->setObjectName(QStringLiteral("manual"));
+    quickguide = manual->addAction(QStringLiteral("Quick Start Guide"));
+    webmanual = manual->addAction(QStringLiteral("Web Version (IE Required)"));
+    txtmanual = manual->addAction(QStringLiteral("Text Version (Notepad Required)"));
+    web = bar->addAction(QStringLiteral("Website"));
+    email = bar->addAction(QStringLiteral("Email"));
+    glevinweb = bar->addAction(QStringLiteral("Visit Gloveline Website"));
+
+    about->setObjectName(QStringLiteral("about"));
+    quickguide->setObjectName(QStringLiteral("quickguide"));
+    webmanual->setObjectName(QStringLiteral("webmanual"));
+    txtmanual->setObjectName(QStringLiteral("txtmanual"));
+    web->setObjectName(QStringLiteral("web"));
+    email->setObjectName(QStringLiteral("email"));
+    glevinweb->setObjectName(QStringLiteral("glevinweb"));
+
+    connect(about, &QAction::triggered, this, &MDIForm1::about_Click);
+    connect(quickguide, &QAction::triggered, this, &MDIForm1::quickguide_Click);
+    connect(webmanual, &QAction::triggered, this, &MDIForm1::webmanual_Click);
+    connect(txtmanual, &QAction::triggered, this, &MDIForm1::txtmanual_Click);
+    connect(web, &QAction::triggered, this, &MDIForm1::web_Click);
+    connect(email, &QAction::triggered, this, &MDIForm1::email_Click);
+    connect(glevinweb, &QAction::triggered, this, &MDIForm1::glevinweb_Click);
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    setWindowTitle(QString::fromUtf8(BuildSettings::ProductTitle) + QStringLiteral(": V") + versionText());
+
+    // Each step is its own unit of work; a failing step is reported and the
+    // start-up goes on with the next one.
+    const QString handler = QStringLiteral("MDIForm1.MDIForm_Load");
+    bool folderReady = true;
+    EventScope(handler).run([&] {
+        if (g_dataFolder.isEmpty()) return;
+        QDir dir(g_dataFolder);
+        QFile probe(dir.filePath(QStringLiteral(".ringwright-write-test")));
+        if (!dir.mkpath(QStringLiteral(".")) || !probe.open(QIODevice::WriteOnly)) {
+            folderReady = false;
+            MsgBox(QStringLiteral("The game folder cannot be created or written:") + kCrLf + QDir::toNativeSeparators(g_dataFolder) +
+                       kCrLf + kCrLf + QStringLiteral("Please check that this folder can be written, then start the game again."),
+                   vb::vbCritical, defaultMsgTitle());
+            return;
+        }
+        probe.close();
+        probe.remove();
+        SetGameFolder(g_dataFolder);
+    });
+    EventScope(handler).run([] { ModSounds::loadsounds(); });
+    EventScope(handler).run([] { ModGraphics::Loadgraphics(); });
+    if (folderReady) EventScope(handler).run([] { ModSetup::setup(); });
+    // Start-up is over: the logo stays as the backdrop, behind every screen.
+    if (Screens::isLoaded<frmLogo>())
+        if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
+}
+
+void MDIForm1::MDIForm_Unload()
+{
+    EventScope(QStringLiteral("MDIForm1.MDIForm_Unload")).run([] {
+        if (screenwidth > 0 || screenheight > 0) ModSystem::ChangeRes(screenwidth, screenheight);
+    });
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    MDIForm_Unload();
+    event->accept();
+}
+
+QString MDIForm1::EmailLink(const QString& address, const QString& subject, const QString& body)
+{
+    QString link = address;
+    if (link.left(7).toLower() != QLatin1String("mailto:")) link = QStringLiteral("mailto:") + link;
+    if (!subject.isEmpty()) link += QStringLiteral("?subject=") + subject;
+    if (!body.isEmpty()) link += (subject.isEmpty() ? QStringLiteral("?") : QStringLiteral("&")) + QStringLiteral("body=") + body;
+    return link;
+}
+
+bool MDIForm1::OpenEmail(const QString& address, const QString& subject, const QString& body)
+{
+    return urlOpener()(QUrl(EmailLink(address, subject, body)));
+}
+
+void MDIForm1::readmanual()
+{
+    if (!urlOpener()(QUrl::fromLocalFile(manualPath(QStringLiteral("manual.htm")))))
+        MsgBox(QStringLiteral("Error opening Manual. Browse to Ringwright Installation Folder and double-click 'manual.htm' file."),
+               vb::vbExclamation, defaultMsgTitle());
+}
+
+void MDIForm1::about_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.about_Click")).run([] {
+        MsgBox(QString::fromUtf8(BuildSettings::ProductTitle) + kCrLf + QStringLiteral("Version: ") + versionText(),
+               vb::vbInformation + vb::vbOKOnly, QStringLiteral("About"));
+    });
+}
+
+void MDIForm1::quickguide_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.quickguide_Click")).run([] {
+        Screens::unload<frmGuide>();
+        Screens::show<frmGuide>();
+    });
+}
+
+void MDIForm1::webmanual_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.webmanual_Click")).run([this] { readmanual(); });
+}
+
+void MDIForm1::txtmanual_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.txtmanual_Click")).run([] {
+        const QString path = manualPath(QStringLiteral("manual.txt"));
+        if (!QFile::exists(path) || !urlOpener()(QUrl::fromLocalFile(path)))
+            throw GameError(vberr::FileNotFound, QStringLiteral("MDIForm1.txtmanual_Click"),
+                            QStringLiteral("Cannot open the text manual: ") + QDir::toNativeSeparators(path));
+    });
+}
+
+void MDIForm1::web_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.web_Click")).run([] {
+        const QString address = QString::fromUtf8(BuildSettings::MakerWeb);
+        if (!urlOpener()(QUrl(address)))
+            MsgBox(QStringLiteral("Error opening default webbrowser. Browse to ") + address, vb::vbExclamation, defaultMsgTitle());
+    });
+}
+
+void MDIForm1::glevinweb_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.glevinweb_Click")).run([] {
+        const QString address = QString::fromUtf8(BuildSettings::MagazineWeb);
+        if (!urlOpener()(QUrl(address)))
+            MsgBox(QStringLiteral("Error opening default webbrowser. Browse to ") + address, vb::vbExclamation, defaultMsgTitle());
+    });
+}
+
+void MDIForm1::email_Click()
+{
+    EventScope(QStringLiteral("MDIForm1.email_Click")).run([this] {
+        const QString address = QString::fromUtf8(BuildSettings::SupportMail);
+        if (!OpenEmail(address, QString(), QString()))
+            MsgBox(QStringLiteral("Error opening default Email Program. Send Email manually to '") + address + QLatin1Char('\''),
+                   vb::vbExclamation, defaultMsgTitle());
+    });
+}

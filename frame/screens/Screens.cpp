@@ -1,0 +1,98 @@
+#include "frame/screens/Screens.h"
+
+#include "frame/screens/MDIForm1.h"
+#include "platform/qt/Twips.h"
+
+#include <QCloseEvent>
+
+namespace {
+// A child window that hides when the player closes it, keeping its state.
+class ScreenWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        hide();
+    }
+};
+}  // namespace
+
+void GameScreen::setTwipsSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(Twips(widthTwips), Twips(heightTwips));
+}
+
+namespace Screens {
+
+QMdiArea* area() { return MDIForm1::instance()->area(); }
+
+QMdiSubWindow* subWindow(QWidget* screen)
+{
+    return screen ? qobject_cast<QMdiSubWindow*>(screen->parentWidget()) : nullptr;
+}
+
+namespace detail {
+std::map<std::type_index, QPointer<GameScreen>>& registry()
+{
+    static std::map<std::type_index, QPointer<GameScreen>> r;
+    return r;
+}
+
+void adopt(GameScreen* screen)
+{
+    auto* window = new ScreenWindow;
+    window->setWidget(screen);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setWindowTitle(screen->windowTitle());
+    window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    area()->addSubWindow(window);
+    window->adjustSize();
+    window->hide();
+}
+}  // namespace detail
+
+void showScreen(GameScreen* screen)
+{
+    QMdiSubWindow* window = subWindow(screen);
+    if (!window) return;
+    if (!window->property("rwPlaced").toBool()) {
+        // Centred on the main window's area the first time it shows.
+        window->setProperty("rwPlaced", true);
+        const QSize outer = window->sizeHint();
+        const QSize room = area()->viewport()->size();
+        window->move(std::max(0, (room.width() - outer.width()) / 2), std::max(0, (room.height() - outer.height()) / 2));
+    }
+    window->show();
+    window->raise();
+    area()->setActiveSubWindow(window);
+}
+
+void hideScreen(GameScreen* screen)
+{
+    if (QMdiSubWindow* window = subWindow(screen)) window->hide();
+}
+
+bool isShown(GameScreen* screen)
+{
+    QMdiSubWindow* window = subWindow(screen);
+    return window && !window->isHidden();
+}
+
+void unloadAll()
+{
+    auto& reg = detail::registry();
+    for (auto& [type, s] : reg) {
+        if (!s) continue;
+        QWidget* holder = subWindow(s);
+        if (holder)
+            delete holder;
+        else
+            delete s.data();
+    }
+    reg.clear();
+}
+
+}  // namespace Screens
