@@ -2,6 +2,7 @@
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "platform/qt/AppSetup.h"
+#include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     PrepareApplication();
+    setDialogs(std::make_shared<QtDialogs>());
 
     MDIForm1::setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MDIForm1* main = MDIForm1::instance();

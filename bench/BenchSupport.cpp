@@ -1,8 +1,9 @@
 #include "BenchSupport.h"
+#include "frame/GameState.h"
 
 #include "frame/ModSetup.h"
 #include "platform/Dao.h"
-#include "platform/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
@@ -23,7 +24,7 @@ BenchWorld::BenchWorld()
     dao::copyDatabase(gameFile(), pristine);
 }
 
-QString BenchWorld::gameFile() const { return dir.filePath(QStringLiteral("zarvo.mdb")); }
+QString BenchWorld::gameFile() const { return dir.filePath(kGameFile); }
 
 void BenchWorld::restore()
 {

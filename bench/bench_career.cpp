@@ -19,7 +19,7 @@ void freshWorld(bool withoutCards)
     if (!withoutCards) return;
     EventScope(QStringLiteral("bench.clearcards")).run([] {
         for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
-            auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+            auto db = modDatabase::OpenDatabase(kGameFile);
             auto rs = db->OpenRecordset(QString::fromLatin1(ModWeightCount::names(c).table), dao::dbOpenDynaset);
             for (; !rs->eof(); rs->MoveNext()) {
                 if (rs->get(QStringLiteral("booked")).toInt() == 0) continue;

@@ -58,7 +58,7 @@ void layer_read(benchmark::State& state)
         double sink = 0;
         EventScope(QStringLiteral("bench.layer_read")).run([&] {
             for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
-                auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+                auto db = modDatabase::OpenDatabase(kGameFile);
                 auto rs = db->OpenRecordset(QString::fromLatin1(ModWeightCount::names(c).table), dao::dbOpenDynaset);
                 QStringList fields;
                 while (!rs->eof()) {
@@ -77,7 +77,7 @@ void layer_edit(benchmark::State& state)
     for (auto _ : state) {
         EventScope(QStringLiteral("bench.layer_edit")).run([&] {
             for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
-                auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+                auto db = modDatabase::OpenDatabase(kGameFile);
                 auto rs = db->OpenRecordset(QString::fromLatin1(ModWeightCount::names(c).table), dao::dbOpenDynaset);
                 while (!rs->eof()) {
                     rs->Edit();

@@ -1,5 +1,6 @@
 // World generation: the 1,500 boxers of a new file.
 #include "BenchSupport.h"
+#include "frame/GameState.h"
 
 #include "frame/ModSetup.h"
 #include "platform/Dao.h"
@@ -16,7 +17,7 @@ void world_generation(benchmark::State& state)
     BenchWorld& world = benchWorld();
     QTemporaryDir dir;
     SetGameFolder(dir.path());
-    const QString file = GamePath(QStringLiteral("zarvo.mdb"));
+    const QString file = GamePath(kGameFile);
     std::shared_ptr<dao::EngineDb> startup;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,7 +1,6 @@
 #include "calendar/ModCalendar.h"
 
-#include "calendar/screens/frmCalendar.h"
-#include "frame/screens/Screens.h"
+#include "frame/OfficeEvents.h"
 #include "platform/ErrorTrail.h"
 
 namespace ModCalendar {
@@ -10,7 +9,7 @@ void displaycalendar()
 {
     TRAIL_BEGIN
     ERL(1);
-    Screens::show<frmCalendar>();
+    showscreen(ScreenId::Calendar);
     TRAIL_END("ModCalendar.displaycalendar")
 }
 

@@ -1,15 +1,24 @@
 #pragma once
-#include <QString>
 
-// The game clock's day step and the date on the calendar screen.
+// The game clock: the day step and the rules it runs.
 namespace ModCalendar {
 // Writes the game date on the calendar screen and shows it.
 void displaycalendar();
 // Advances the game by one day and runs the day's rules; true when the
 // office's automatic advance calls it.
 void updatecalendar(bool& autoadvance);
-}  // namespace ModCalendar
 
-// The calendar's contract rules: the boxer's unmet demands, one sentence each
-// followed by "$", put together just before they ask for a counter-demands mail.
-inline QString contractreasons;
+// The day step's passes.
+// The assistant's missions that are due today.
+void missionupdate();
+// The previous month's books, on the first day of a month.
+void monthupdate();
+// Contracts that expire, and the player's offers judged.
+void contracts();
+// Idle days, complaints and departures.
+void dayupdate();
+// The day's random event.
+void randomevent();
+// The day's training and injuries.
+void trainingupdate();
+}  // namespace ModCalendar

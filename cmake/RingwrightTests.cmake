@@ -1,14 +1,14 @@
 include(GoogleTest)
-# Registers every test case of a GoogleTest executable as its own CTest entry, headless.
-# Test suites are named after their subsystem folder (PlatformDatabase, FrameSetup ...),
-# and each folder's cases carry the folder as their CTest label.
-function(ringwright_add_tests target)
-  foreach(label Platform Frame Media Scheduling Fightnight Calendar Files Magazine)
-    string(TOLOWER ${label} lower)
-    gtest_discover_tests(${target}
-      TEST_FILTER "${label}*"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${lower}
-      DISCOVERY_TIMEOUT 60
-      DISCOVERY_MODE PRE_TEST)
-  endforeach()
+# One test executable per folder of the game: ringwright_tests_<folder>, built
+# from the given sources with the shared support. Every case it holds is its
+# own CTest entry, labelled with the folder, whatever its suite is called, and
+# runs headless.
+function(ringwright_add_test_folder folder)
+  set(target ringwright_tests_${folder})
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/support/test_main.cpp ${ARGN})
+  target_link_libraries(${target} PRIVATE ringwright_test_support)
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${folder}
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,11 +1,9 @@
 #include "frame/ModEmails.h"
 
-#include "calendar/ModCalendar.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
-#include "frame/screens/Screens.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
-#include "magazine/screens/frmAwards.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
@@ -18,12 +16,6 @@ namespace ModEmails {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-std::function<void()>& newEmailSignal()
-{
-    static std::function<void()> start;
-    return start;
-}
 
 // What a mail may show of its boxer, read from his stored row.
 struct Boxer {
@@ -38,22 +30,22 @@ Boxer lookUp(int weight, int rank, int weekcount)
     TRAIL_BEGIN
     ERL(1);
     ModWeightCount::weightcounter(weight);
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     ERL(2);
     std::shared_ptr<dao::Recordset> rs;
     if (weekcount == 1 || weekcount == 3)
-        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + weighttable + QStringLiteral(" ORDER BY [rank]"));
+        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [rank]"));
     else if (weekcount == 2 || weekcount == 4)
-        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + weighttable + QStringLiteral(" ORDER BY [gbfrank]"));
+        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [gbfrank]"));
     else
-        rs = db->OpenRecordset(weighttable, dao::dbOpenDynaset);
+        rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
     ERL(3);
     rs->MoveFirst();
     rs->FindFirst(QStringLiteral("rank=") + CStr(rank));
     // Every class holds each rank once; a rank nobody holds is no boxer to write about.
     if (rs->NoMatch())
         throw GameError(dao::err::NoCurrentRecord, QStringLiteral("DAO.Recordset"),
-                        QStringLiteral("No boxer holds rank %1 in %2.").arg(rank).arg(weighttable));
+                        QStringLiteral("No boxer holds rank %1 in %2.").arg(rank).arg(gs().weighttable));
     ERL(4);
     Boxer b;
     auto text = [&](const char* field) { return rs->get(QString::fromLatin1(field)).toString(); };
@@ -86,7 +78,7 @@ QString offerHeader(const char* tag, int weight, int rank)
            QStringLiteral("%1").arg(rank, 3, 10, QLatin1Char('0'));
 }
 
-void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int>> ranksNow)
+void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int>> ranksNow, const QString& awardtext)
 {
     TRAIL_BEGIN
     ERL(1);
@@ -102,7 +94,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
     int weekcount = 0;
     QString playername;
     {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
         datecount = rs->get(QStringLiteral("datecount")).toDate();
         weekcount = rs->get(QStringLiteral("weekcount")).toInt();
@@ -129,7 +121,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
         header = plainHeader();
         break;
     case 2:
-        subject = QStringLiteral("Out Of Contract ") + weighttable + QStringLiteral(": ") + boxerName;
+        subject = QStringLiteral("Out Of Contract ") + gs().weighttable + QStringLiteral(": ") + boxerName;
         message = heyBoss + QStringLiteral("Name: ") + boxerName + QStringLiteral("$Nationality: ") + b.nation +
                   QStringLiteral("$Age: ") + b.age + QStringLiteral("$Kudos Value: ") + b.value +
                   QStringLiteral("$$UBC Rank: ") + CStr(b.rank) + QStringLiteral("$DOD Rank: ") + CStr(b.gbfrank) +
@@ -150,7 +142,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
         from = boxerName;
         subject = negotiations;
         message = QStringLiteral("Hello ") + playername + QStringLiteral("$$I am not happy with my contract. $$") +
-                  contractreasons;
+                  gs().contractreasons;
         header = offerHeader("NEG", weight, b.rank);
         break;
     case 5:
@@ -201,7 +193,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
         break;
     case 12:
         subject = QStringLiteral("Gloveline Award Results.");
-        message = heyBoss + Screens::get<frmAwards>()->resulttext + signoff();
+        message = heyBoss + awardtext + signoff();
         header = plainHeader();
         break;
     }
@@ -216,7 +208,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
 
     ERL(4);
     {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("Email"), dao::dbOpenDynaset);
         rs->AddNew();
         Randomize();
@@ -231,7 +223,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
 
     ERL(5);
     if (!entry.isEmpty()) {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
         rs->Edit();
         rs->set(QStringLiteral("history"), rs->get(QStringLiteral("history")).toString() +
@@ -241,7 +233,7 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
     }
 
     ERL(6);
-    if (newEmailSignal()) newEmailSignal()();
+    emit OfficeEvents::instance().newMail();
     TRAIL_END("ModEmails.email")
 }
 
@@ -251,7 +243,7 @@ void emailsetup()
 {
     TRAIL_BEGIN
     ERL(1);
-    auto db = dao::EngineDb::open(GamePath(QStringLiteral("zarvo.mdb")));
+    auto db = dao::EngineDb::open(GamePath(kGameFile));
     ERL(2);
     if (!modDatabase::TableExists(*db, QStringLiteral("Email"))) {
         ERL(3);
@@ -271,14 +263,23 @@ void emailsetup()
     TRAIL_END("ModEmails.emailsetup")
 }
 
-void email(int emailtype, int weight, int rank) { write(emailtype, weight, rank, std::nullopt); }
+void email(int emailtype, int weight, int rank, const QString& awardtext)
+{
+    write(emailtype, weight, rank, std::nullopt, awardtext);
+}
 
 void retirementEmail(int weight, int storedRank, int rankNow, int gbfrankNow)
 {
-    write(9, weight, storedRank, std::make_pair(rankNow, gbfrankNow));
+    write(9, weight, storedRank, std::make_pair(rankNow, gbfrankNow), QString());
 }
 
-void setNewEmailSignal(std::function<void()> start) { newEmailSignal() = std::move(start); }
+void emaildisplay()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    emit OfficeEvents::instance().mailIconReset();
+    TRAIL_END("ModEmails.emaildisplay")
+}
 
 QString signoff() { return QStringLiteral("$$$All the best.$---$A. (Assistant)$"); }
 
@@ -329,6 +330,66 @@ QString welcometext()
     for (const char* line : lines) text += QString::fromLatin1(line) + QLatin1Char('$');
     text.chop(1);  // line 29 runs straight into the sign-off
     return text + signoff();
+}
+
+
+QString lineOf(const dao::Recordset& rs)
+{
+    return rs.get(QStringLiteral("Date")).toString() + QStringLiteral(" - ") + rs.get(QStringLiteral("From")).toString() +
+           QStringLiteral(" - ") + rs.get(QStringLiteral("Subject")).toString();
+}
+
+namespace {
+bool matches(const dao::Recordset& rs, const MailRef& mail)
+{
+    return rs.get(QStringLiteral("Header")).toString() == mail.header && lineOf(rs) == mail.line;
+}
+
+}  // namespace
+
+int locate(dao::Recordset& rs, const MailRef& mail)
+{
+    if (!mail.valid()) return -1;
+    int i = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
+        if (i == mail.index) {
+            if (matches(rs, mail)) return i;
+            break;
+        }
+    i = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
+        if (matches(rs, mail)) return i;
+    return -1;
+}
+
+
+QString messagetext(const QString& message)
+{
+    QString shown;
+    int last = 0;  // just after the last "$" met
+    for (int i = 0; i < message.size(); ++i)
+        if (message.at(i) == QLatin1Char('$')) {
+            shown += message.mid(last, i - last) + QStringLiteral("\r\n");
+            last = i + 1;
+        }
+    return shown;
+}
+
+bool deletemail(const MailRef& mail)
+{
+    bool deleted = false;
+    TRAIL_BEGIN
+    ERL(1);
+    if (!mail.valid()) return false;
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto rs = db->OpenRecordset(QStringLiteral("Email"), dao::dbOpenDynaset);
+    ERL(2);
+    if (locate(*rs, mail) >= 0) {
+        rs->Delete();
+        deleted = true;
+    }
+    TRAIL_END("ModEmails.deletemail")
+    return deleted;
 }
 
 }  // namespace ModEmails

@@ -1,14 +1,10 @@
 #include "frame/ModEmailsOffers.h"
 
-#include "files/screens/frmFile.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
+#include "frame/ModEmails.h"
 #include "frame/ModWeightCount.h"
-#include "frame/screens/Screens.h"
-#include "frame/screens/frmEmail.h"
-#include "frame/screens/frmOffice.h"
-#include "frame/screens/frmWriteEmail.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
-#include "media/screens/ModSounds.h"
 #include "platform/ErrorTrail.h"
 #include "platform/VbText.h"
 
@@ -19,31 +15,22 @@ namespace {
 const QString kOfferFields[] = {QStringLiteral("contractfightsoffer"), QStringLiteral("contractrankoffer"),
                                 QStringLiteral("contractvalueoffer"), QStringLiteral("contractpercentoffer")};
 
-// A notice on the office's notice board.
-void postnotice(const QString& text)
-{
-    frmOffice* office = Screens::get<frmOffice>();
-    office->lblAhem->setText(text);
-    office->lblAhem->show();
-    ModSounds::setsounds(10);
-}
-
 // The class table of a weight-class code, in stored order (each row keeps its
 // place there for the whole career); the class names are set for it.
-struct ClassTable {
+struct OfferClass {
     std::unique_ptr<Database> db;
     std::shared_ptr<dao::Recordset> rs;
 };
 
-ClassTable openclass(int weight)
+OfferClass openclass(int weight)
 {
     if (weight < 1 || weight > ModWeightCount::ClassCount)
         throw GameError(vberr::SubscriptOutOfRange, QStringLiteral("ModEmails"),
                         QStringLiteral("There is no weight class ") + QString::number(weight) + QLatin1Char('.'));
     ModWeightCount::weightcounter(weight);
-    ClassTable t;
-    t.db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
-    t.rs = t.db->OpenRecordset(weighttable, dao::dbOpenDynaset);
+    OfferClass t;
+    t.db = modDatabase::OpenDatabase(kGameFile);
+    t.rs = t.db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
     return t;
 }
 
@@ -64,7 +51,7 @@ int findboxer(dao::Recordset& rs, int rank)
         if (rs.get(QStringLiteral("rank")).toInt() == rank) return place;
     throw GameError(dao::err::NoCurrentRecord, QStringLiteral("ModEmails"),
                     QStringLiteral("No boxer holds rank ") + QString::number(rank) + QStringLiteral(" of the ") +
-                        weighttable + QLatin1Char('.'));
+                        gs().weighttable + QLatin1Char('.'));
 }
 
 void moveto(dao::Recordset& rs, int place)
@@ -86,14 +73,14 @@ void clearoffer(dao::Recordset& rs)
 void dropmail(const MailRef& source)
 {
     deletemail(source);
-    reademail();
+    emit OfficeEvents::instance().inboxChanged();
 }
 
 // The class notice: the player already has a boxer under contract here.
 void refuseclass(const MailRef& source)
 {
-    postnotice(QStringLiteral("2 ") + weighttable + QStringLiteral(" not allowed! A"));
-    Screens::hide<frmFile>();
+    shownotice(QStringLiteral("2 ") + gs().weighttable + QStringLiteral(" not allowed! A"));
+    hidescreen(ScreenId::File);
     dropmail(source);
 }
 
@@ -128,11 +115,11 @@ void writeemail(int weight, int rank, const MailRef& source)
     ERL(1);
     QString playername;
     {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto career = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
         if (!career->eof()) playername = career->get(QStringLiteral("playername")).toString();
     }
-    ClassTable cls = openclass(weight);
+    OfferClass cls = openclass(weight);
     dao::Recordset& rs = *cls.rs;
     ERL(2);
     if (classtaken(rs)) {
@@ -142,34 +129,28 @@ void writeemail(int weight, int rank, const MailRef& source)
     ERL(3);
     const int place = findboxer(rs, rank);
     if (rs.get(QStringLiteral("contractfights")).toInt() > 0) {
-        postnotice(QStringLiteral("Boxer now has a contract! A"));
+        shownotice(QStringLiteral("Boxer now has a contract! A"));
         dropmail(source);
         return;
     }
     ERL(4);
     const QString fname = rs.get(QStringLiteral("Fname")).toString();
     const QString sname = rs.get(QStringLiteral("sName")).toString();
-    // A composer still closing after its Send is made afresh.
-    if (Screens::isLoaded<frmWriteEmail>() && Screens::get<frmWriteEmail>()->sending) Screens::unload<frmWriteEmail>();
-    frmWriteEmail* composer = Screens::get<frmWriteEmail>();
-    composer->setOfferText(offertext(fname, sname));
+    OfferDraft draft;
+    draft.offertext = offertext(fname, sname);
     ERL(5);
-    QLineEdit* const boxes[] = {composer->txtContractFights, composer->txtContractRank, composer->txtContractValue,
-                                composer->txtContractPercent};
     for (int i = 0; i < 4; ++i) {
         const double pending = rs.get(kOfferFields[i]).toDouble();
-        if (pending > 0) boxes[i]->setText(CStr(pending));
+        if (pending > 0) draft.terms[i] = CStr(pending);
     }
     ERL(6);
-    composer->lblTo->setText(QStringLiteral(" To: ") + fname + QLatin1Char(' ') + sname);
-    composer->lblFrom->setText(QStringLiteral(" From: ") + playername);
-    composer->offerclass = weight;
-    composer->offerrow = place;
-    composer->offermail = source;
+    draft.to = QStringLiteral(" To: ") + fname + QLatin1Char(' ') + sname;
+    draft.from = QStringLiteral(" From: ") + playername;
+    draft.offerclass = weight;
+    draft.offerrow = place;
+    draft.offermail = source;
     ERL(7);
-    for (QLineEdit* box : boxes) box->show();
-    composer->txtFileMsg->show();
-    Screens::showScreen(composer);
+    emit OfficeEvents::instance().composerOpened(draft);
     TRAIL_END("ModEmails.writeemail")
 }
 
@@ -177,7 +158,7 @@ void removeoffer(int weight, int rank, const MailRef& source)
 {
     TRAIL_BEGIN
     ERL(1);
-    ClassTable cls = openclass(weight);
+    OfferClass cls = openclass(weight);
     dao::Recordset& rs = *cls.rs;
     ERL(2);
     if (classtaken(rs)) {
@@ -189,42 +170,35 @@ void removeoffer(int weight, int rank, const MailRef& source)
     ERL(4);
     if (rs.get(QStringLiteral("contractfights")).toInt() > 0 && rs.get(QStringLiteral("contractfightsoffer")).toInt() >= 0) {
         clearoffer(rs);
-        postnotice(QStringLiteral("Boxer now has a contract! A"));
+        shownotice(QStringLiteral("Boxer now has a contract! A"));
         dropmail(source);
         return;
     }
     ERL(5);
     clearoffer(rs);
-    postnotice(QStringLiteral("Offer has been removed! A"));
+    shownotice(QStringLiteral("Offer has been removed! A"));
     dropmail(source);
-    Screens::hide<frmEmail>();
+    hidescreen(ScreenId::Email);
     TRAIL_END("ModEmails.removeoffer")
 }
 
-void sendoffer()
+void sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const MailRef& source)
 {
     TRAIL_BEGIN
     ERL(1);
-    frmWriteEmail* composer = Screens::get<frmWriteEmail>();
-    if (composer->sending) return;
-    ClassTable cls = openclass(composer->offerclass);
+    OfferClass cls = openclass(offerclass);
     dao::Recordset& rs = *cls.rs;
-    moveto(rs, composer->offerrow);
+    moveto(rs, offerrow);
     ERL(2);
-    const QString fightsText = composer->txtContractFights->text();
-    const dao::Value fights = fightsText.isEmpty() ? dao::Value(0) : dao::Value(fightsText);
+    const dao::Value fights = terms.fights.isEmpty() ? dao::Value(0) : dao::Value(terms.fights);
     ERL(3);
-    if (composer->txtContractRank->text() == QLatin1String("1")) composer->txtContractRank->setText(QStringLiteral("2"));
-    const QString rankText = composer->txtContractRank->text();
+    const QString rankText = terms.rank == QLatin1String("1") ? QStringLiteral("2") : terms.rank;
     const dao::Value rank = rankText.isEmpty() ? dao::Value(200) : dao::Value(rankText);
     ERL(4);
-    if (composer->txtContractValue->text().size() > 15)
-        composer->txtContractValue->setText(composer->txtContractValue->text().left(15));
-    const QString valueText = composer->txtContractValue->text();
+    const QString valueText = terms.value.left(15);
     const double value = valueText.isEmpty() ? 0.0 : valueText.toDouble();
     ERL(5);
-    const QString percentText = composer->txtContractPercent->text();
-    const dao::Value percent = percentText.isEmpty() ? dao::Value(100) : dao::Value(percentText);
+    const dao::Value percent = terms.percent.isEmpty() ? dao::Value(100) : dao::Value(terms.percent);
     ERL(6);
     rs.Edit();
     rs.set(kOfferFields[0], fights);
@@ -232,16 +206,8 @@ void sendoffer()
     rs.set(kOfferFields[2], value);
     rs.set(kOfferFields[3], percent);
     rs.Update();
-    ERL(7);
-    composer->sending = true;
-    composer->lblTitle->setText(QStringLiteral("Sending..."));
-    for (QLineEdit* box : {composer->txtContractFights, composer->txtContractRank, composer->txtContractValue,
-                           composer->txtContractPercent})
-        box->clear();
     ERL(8);
-    dropmail(composer->offermail);
-    ERL(9);
-    composer->tmrSend->start();
+    dropmail(source);
     TRAIL_END("ModEmails.sendoffer")
 }
 

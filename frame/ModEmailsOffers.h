@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/screens/ModEmailsDisplay.h"
+#include "frame/GameState.h"
 
 #include <QString>
 
@@ -7,14 +7,25 @@
 namespace ModEmails {
 
 // Checks that an offer may be made to the boxer of class `weight` (1-15) who
-// holds UBC rank `rank`, and opens the offer composer for him. `source` is the
+// holds UBC rank `rank`, and opens the offer composer for him (composerOpened). `source` is the
 // mail the offer is made from (none from the files screen): a refusal deletes it,
 // and so does a sent offer.
 void writeemail(int weight, int rank, const MailRef& source = MailRef());
 // Clears the boxer's pending offer and deletes the mail it came from.
 void removeoffer(int weight, int rank, const MailRef& source = MailRef());
-// Stores the composer's four terms on the boxer it was opened for.
-void sendoffer();
+// The composer's four boxes as the player left them.
+struct OfferTerms {
+    QString fights;
+    QString rank;
+    QString value;
+    QString percent;
+};
+// Stores the four terms on the boxer the composer was opened for (his class and
+// his row's place in the class table's stored order) and deletes the mail the
+// offer was made from. An empty box stands for its default (0 fights, rank 200,
+// value 0, 100 percent); a combined rank of 1 is taken as 2, and the value's
+// first 15 characters count.
+void sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const MailRef& source = MailRef());
 
 // The offer text of the composer, addressed to the boxer.
 QString offertext(const QString& fname, const QString& sname);

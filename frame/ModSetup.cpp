@@ -2,8 +2,8 @@
 
 #include "frame/ModEmails.h"
 #include "frame/ModWeightCount.h"
-#include "frame/screens/Screens.h"
-#include "frame/screens/frmOffice.h"
+#include "frame/GameState.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
@@ -50,7 +50,7 @@ void setup2()
 {
     TRAIL_BEGIN
     ERL(1);
-    const QString file = GamePath(QStringLiteral("zarvo.mdb"));
+    const QString file = GamePath(kGameFile);
     ERL(2);
     std::shared_ptr<dao::EngineDb> db = QFileInfo::exists(file) ? dao::EngineDb::open(file) : dao::EngineDb::create(file);
     ERL(3);
@@ -84,7 +84,7 @@ void BoxMag()
 {
     TRAIL_BEGIN
     ERL(1);
-    auto db = dao::EngineDb::open(GamePath(QStringLiteral("zarvo.mdb")));
+    auto db = dao::EngineDb::open(GamePath(kGameFile));
     ERL(2);
     if (!modDatabase::TableExists(*db, QStringLiteral("BoxMag"))) {
         ERL(3);
@@ -116,11 +116,11 @@ void setup()
     ERL(1);
     setup2();
     ERL(2);
-    auto db = dao::EngineDb::open(GamePath(QStringLiteral("zarvo.mdb")));
+    auto db = dao::EngineDb::open(GamePath(kGameFile));
     auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
     ERL(3);
     // An empty career record leaves the label empty.
-    Screens::get<frmOffice>()->lblPoints->setText(
+    emit OfficeEvents::instance().kudosChanged(
         rs->eof() ? QString() : QStringLiteral("Kudos: ") + rs->get(QStringLiteral("playerscore")).toString());
     ERL(4);
     rs->Close();

@@ -32,16 +32,6 @@ void retirements();
 // Draws a nation and a name for a new boxer of the weight class (1-15) and
 // leaves them in the four texts below; callers copy them at once.
 void namesets(int weightcode);
-// The last draw of namesets: first name (as listed), surname (capitals), full
-// name (surname, one blank, first name) and the nation's display name.
-inline QString firstname;
-inline QString surname;
-inline QString fullname;
-inline QString nationname;
-// The nation code, its name count and the list line of the last draw.
-inline int nationcode = 0;
-inline int namecount = 0;
-inline int nameline = 0;
 
 // Sets managername to the name of computer manager 1-100; any other number
 // leaves it as it was.

@@ -1,13 +1,11 @@
 // A new career: the manager's name, the career record, both ranking shuffles,
 // the first five weeks of fight cards, the welcome mail and the quick guide.
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
-#include "frame/screens/Screens.h"
-#include "frame/screens/frmGuide.h"
-#include "frame/screens/frmOffice.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
@@ -50,15 +48,15 @@ Walk drawWalk()
 [[noreturn]] void nobodyHolds(const QString& field, int place)
 {
     throw GameError(dao::err::NoCurrentRecord, QStringLiteral("DAO.Recordset"),
-                    QStringLiteral("No boxer holds %1 %2 in %3.").arg(field).arg(place).arg(weighttable));
+                    QStringLiteral("No boxer holds %1 %2 in %3.").arg(field).arg(place).arg(gs().weighttable));
 }
 
 // One ranking of the class in `weighttable`: sorted by it, the row at position
 // p holds place p + 1; only the boxers whose place changed are written.
 void writeWalk(const QString& field, const Walk& moved)
 {
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
-    auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + weighttable + QStringLiteral(" ORDER BY [") + field +
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [") + field +
                                 QStringLiteral("]"));
     for (int r = 1; r <= 100; ++r, rs->MoveNext()) {
         if (rs->eof()) nobodyHolds(field, r);
@@ -73,8 +71,8 @@ void writeWalk(const QString& field, const Walk& moved)
 // Both rankings of the class in `weighttable`, every boxer written once.
 void writeWalks(const Walk& ubc, const Walk& dod)
 {
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
-    auto rs = db->OpenRecordset(weighttable, dao::dbOpenDynaset);
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
     std::array<bool, 101> seenUBC{}, seenDOD{};
     for (; !rs->eof(); rs->MoveNext()) {
         rs->Edit();
@@ -98,10 +96,10 @@ void shuffleRanking(const QString& field, const QString& caption, int& erl)
 {
     erl = 1;
     Progress::start(caption);
-    for (currentweight = 1; currentweight <= ModWeightCount::ClassCount; ++currentweight) {
+    for (gs().currentweight = 1; gs().currentweight <= ModWeightCount::ClassCount; ++gs().currentweight) {
         erl = 2;
-        Progress::step(currentweight, ModWeightCount::ClassCount);
-        ModWeightCount::weightcounter(currentweight);
+        Progress::step(gs().currentweight, ModWeightCount::ClassCount);
+        ModWeightCount::weightcounter(gs().currentweight);
         erl = 3;
         writeWalk(field, drawWalk());
     }
@@ -153,11 +151,11 @@ void newcareer(dao::Recordset& gamedata)
     ERL(6);
     ModEmails::email(1, 0, 0);
     ERL(7);
-    Screens::get<frmOffice>()->lblPoints->setText(QStringLiteral("Kudos: ") + CStr(kOpeningBalance));
+    emit OfficeEvents::instance().kudosChanged(QStringLiteral("Kudos: ") + CStr(kOpeningBalance));
     ERL(8);
     if (MsgBox(QStringLiteral("Would you like to view the Quick Start Guide?"), vb::vbYesNo + vb::vbInformation,
                QStringLiteral("Welcome New Manager")) == vb::vbYes)
-        Screens::show<frmGuide>();
+        showscreen(ScreenId::Guide);
     TRAIL_END("ModSetup.newcareer")
 }
 
@@ -181,21 +179,21 @@ void randomrounds()
     ERL(1);
     std::array<Walk, ModWeightCount::ClassCount + 1> ubc;
     Progress::start(QStringLiteral("Randomise UBC"));
-    for (currentweight = 1; currentweight <= ModWeightCount::ClassCount; ++currentweight) {
+    for (gs().currentweight = 1; gs().currentweight <= ModWeightCount::ClassCount; ++gs().currentweight) {
         ERL(2);
-        Progress::step(currentweight, ModWeightCount::ClassCount);
-        ModWeightCount::weightcounter(currentweight);
-        ubc[currentweight] = drawWalk();
+        Progress::step(gs().currentweight, ModWeightCount::ClassCount);
+        ModWeightCount::weightcounter(gs().currentweight);
+        ubc[gs().currentweight] = drawWalk();
     }
     ERL(3);
     Progress::start(QStringLiteral("Randomise DOD"));
-    for (currentweight = 1; currentweight <= ModWeightCount::ClassCount; ++currentweight) {
+    for (gs().currentweight = 1; gs().currentweight <= ModWeightCount::ClassCount; ++gs().currentweight) {
         ERL(4);
-        Progress::step(currentweight, ModWeightCount::ClassCount);
-        ModWeightCount::weightcounter(currentweight);
+        Progress::step(gs().currentweight, ModWeightCount::ClassCount);
+        ModWeightCount::weightcounter(gs().currentweight);
         const Walk dod = drawWalk();
         ERL(5);
-        writeWalks(ubc[currentweight], dod);
+        writeWalks(ubc[gs().currentweight], dod);
     }
     TRAIL_END("ModSetup.randomrounds")
 }
@@ -207,11 +205,14 @@ void firstfightsetup()
     Progress::start(QStringLiteral("Setup Fights"));
     // A career starts in week 1 of the cycle: weeks 1, 3 and 5 are UBC weeks, 2 and 4 DOD weeks.
     ERL(2);
-    const int width = Screens::get<frmOffice>()->picProgressBar->width();
-    ModFightbill::fightsetupweeks({{1, true}, {2, false}, {3, true}, {4, false}, {5, true}}, [width](int w) {
-        // The bar ends at five sixths.
+    ModFightbill::CardDrawer cards;
+    const ModFightbill::Week weeks[] = {{1, true}, {2, false}, {3, true}, {4, false}, {5, true}};
+    for (int w = 0; w < 5; ++w) {
+        // The bar ends at five sixths, drawn to the whole pixel.
+        constexpr int width = Progress::BarWidth;
         Progress::step(static_cast<double>(CRound(width * (w + 1) / 6.0)), width);
-    });
+        cards.draw(weeks[w]);
+    }
     ERL(3);
     Progress::finish();
     TRAIL_END("ModSetup.firstfightsetup")

@@ -1,8 +1,7 @@
 // The loading texts: a welcome and the game's credits on the office's notice
 // board, one step per weight class while the world is built.
 #include "frame/ModSetup.h"
-#include "frame/screens/Screens.h"
-#include "frame/screens/frmOffice.h"
+#include "frame/OfficeEvents.h"
 
 #include "platform/ErrorTrail.h"
 
@@ -20,47 +19,47 @@ void credits(int weightcode)
     ERL(1);
     if (weightcode < 1 || weightcode > 15) return;
     ERL(2);
-    QLabel* board = Screens::get<frmOffice>()->lblAhem;
+    auto board = [](const QString& text) { emit OfficeEvents::instance().boardText(text); };
     ERL(3);
     switch (weightcode) {
     case 1:
     case 2:
-        board->setText(lines({QStringLiteral("Welcome to"), QStringLiteral("Ringwright"),
+        board(lines({QStringLiteral("Welcome to"), QStringLiteral("Ringwright"),
                               QStringLiteral("Boxing Manager Edition")}));
         break;
     case 3:
     case 4:
-        board->setText(lines({QStringLiteral("Written / Created:"), QStringLiteral("The Ringwright Team"),
+        board(lines({QStringLiteral("Written / Created:"), QStringLiteral("The Ringwright Team"),
                               QStringLiteral("Design, rules and code")}));
         break;
     case 5:
     case 6:
-        board->setText(lines({QStringLiteral("Graphics:"), QStringLiteral("The Ringwright Picture Shop")}));
+        board(lines({QStringLiteral("Graphics:"), QStringLiteral("The Ringwright Picture Shop")}));
         break;
     case 7:
     case 8:
-        board->setText(lines({QStringLiteral("Music / Audio:"), QStringLiteral("The Ringwright Sound Bench")}));
+        board(lines({QStringLiteral("Music / Audio:"), QStringLiteral("The Ringwright Sound Bench")}));
         break;
     case 9:
     case 10:
-        board->setText(lines({QStringLiteral("Testing / Support:"), QStringLiteral("Maren Holt"),
+        board(lines({QStringLiteral("Testing / Support:"), QStringLiteral("Maren Holt"),
                               QStringLiteral("Teo Vasquez")}));
         break;
     case 11:
     case 12:
-        board->setText(lines({QStringLiteral("Special Thanks:"), QStringLiteral("Ines Kowal"),
+        board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("Ines Kowal"),
                               QStringLiteral("Rafe Dunmore"), QStringLiteral("Oona Pike")}));
         break;
     case 13:
-        board->setText(lines({QStringLiteral("Special Thanks:"), QStringLiteral("To all who support Ringwright...")}));
+        board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("To all who support Ringwright...")}));
         break;
     case 14:
-        board->setText(
+        board(
             lines({QStringLiteral("Special Thanks:"), QStringLiteral("...Could not have done it without you.")}));
         break;
     case 15:
-        board->setText(QString());
-        board->hide();
+        board(QString());
+        emit OfficeEvents::instance().boardVisible(false);
         break;
     }
     TRAIL_END("ModSetup.credits")

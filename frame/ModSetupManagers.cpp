@@ -1,5 +1,5 @@
 // The hundred computer managers: fixed names known by their numbers.
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModSetup.h"
 
 #include "platform/ErrorTrail.h"
@@ -41,7 +41,7 @@ void getmanager(int managerno)
 {
     TRAIL_BEGIN
     ERL(1);
-    if (managerno >= 1 && managerno <= 100) managername = QString::fromLatin1(kManagers[managerno - 1]);
+    if (managerno >= 1 && managerno <= 100) gs().managername = QString::fromLatin1(kManagers[managerno - 1]);
     TRAIL_END("ModSetup.getmanager")
 }
 

@@ -1,4 +1,5 @@
 // Drawing a new boxer's nation and name from the built-in lists.
+#include "frame/GameState.h"
 #include "frame/ModNames.h"
 #include "frame/ModSetup.h"
 #include "platform/ErrorTrail.h"
@@ -12,7 +13,7 @@ namespace {
 int drawLine()
 {
     Randomize();
-    return static_cast<int>(Int((namecount - 1) * Rnd())) + 1;
+    return static_cast<int>(Int((gs().namecount - 1) * Rnd())) + 1;
 }
 }  // namespace
 
@@ -24,23 +25,23 @@ void namesets(int weightcode)
     const int percent = static_cast<int>(Int(Rnd() * 100)) + 1;
     ERL(2);
     const ModNames::Pick pick = ModNames::band(weightcode, percent);
-    nationcode = pick.count == 1 ? pick.first : pick.first + static_cast<int>(Int(Rnd() * pick.count));
+    gs().nationcode = pick.count == 1 ? pick.first : pick.first + static_cast<int>(Int(Rnd() * pick.count));
     ERL(3);
-    const ModNames::Nation* nation = ModNames::nation(nationcode);
+    const ModNames::Nation* nation = ModNames::nation(gs().nationcode);
     if (!nation) throw GameError(vberr::SubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range"));
     ERL(4);
     const QStringList& firstNames = ModNames::names(ModNames::firstNameList(*nation));
     const QStringList& surnames = ModNames::names(ModNames::surnameList(*nation));
-    namecount = ModNames::nameCount(*nation);
+    gs().namecount = ModNames::nameCount(*nation);
     ERL(5);
-    nameline = drawLine();
-    firstname = firstNames[nameline - 1];
+    gs().nameline = drawLine();
+    gs().firstname = firstNames[gs().nameline - 1];
     ERL(6);
-    nameline = drawLine();
-    surname = surnames[nameline - 1];
+    gs().nameline = drawLine();
+    gs().surname = surnames[gs().nameline - 1];
     ERL(7);
-    fullname = surname + QLatin1Char(' ') + firstname;
-    nationname = QString::fromLatin1(nation->display);
+    gs().fullname = gs().surname + QLatin1Char(' ') + gs().firstname;
+    gs().nationname = QString::fromLatin1(nation->display);
     TRAIL_END("ModSetup.namesets")
 }
 

@@ -1,14 +1,12 @@
 // The yearly retirements: on 1 January every unbooked boxer aged 36 or more
 // retires and his row is taken over by a rookie, who enters both rankings at
 // 100 while everybody ranked below the retiree moves up one place.
-#include "calendar/screens/frmCalendar.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
-#include "frame/screens/Screens.h"
-#include "frame/screens/frmOffice.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/Rnd.h"
@@ -34,13 +32,6 @@ struct Retiree {
     int position = -1;  // in stored order; looked up only for the player's boxers
 };
 
-// Automatic advance stops (the calendar's button and the office's timer).
-void stopauto()
-{
-    Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Advance Auto"));
-    Screens::get<frmOffice>()->Timer1->stop();
-}
-
 // Moves to a row by its position in the recordset's order.
 void moveTo(dao::Recordset& rs, int position)
 {
@@ -63,7 +54,7 @@ int above(const std::vector<int>& places, int place)
 // The retirees of the class: sorted by age, the boxers of 36 or more stand at the end.
 std::vector<Retiree> findRetirees(const QString& table, int rows)
 {
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     auto byAge = db->OpenRecordset(QStringLiteral("SELECT * From ") + table + QStringLiteral(" ORDER BY [age]"));
     int first = 0, past = rows;  // the first row aged 36 or more
     while (first < past) {
@@ -116,7 +107,7 @@ void retireClass(int weight, int& erl)
 {
     erl = 3;
     const QString table = QString::fromLatin1(ModWeightCount::names(weight).table);
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     auto rs = db->OpenRecordset(table, dao::dbOpenDynaset);
     const int rows = rs->RecordCount();
     Randomize();
@@ -165,10 +156,10 @@ void retireClass(int weight, int& erl)
         set("lastaction", 0);
         Randomize();
         namesets(weight);
-        set("Fname", firstname);
-        set("sName", surname);
-        set("Name", fullname);
-        set("nation", nationname);
+        set("Fname", gs().firstname);
+        set("sName", gs().surname);
+        set("Name", gs().fullname);
+        set("nation", gs().nationname);
         set("age", IntRnd(4, 16));
         for (const char* f : {"wins", "losses", "draws", "kos", "fights", "rwins", "rlosses", "rdraws", "rkos", "rfights"})
             set(f, 0);
@@ -229,10 +220,10 @@ void retirements()
     TRAIL_BEGIN
     ERL(1);
     Progress::start(QStringLiteral("Retirements...Please Wait"));
-    for (currentweight = 1; currentweight <= ModWeightCount::ClassCount; ++currentweight) {
+    for (gs().currentweight = 1; gs().currentweight <= ModWeightCount::ClassCount; ++gs().currentweight) {
         ERL(2);
-        Progress::step(currentweight, ModWeightCount::ClassCount);
-        retireClass(currentweight, erl_);
+        Progress::step(gs().currentweight, ModWeightCount::ClassCount);
+        retireClass(gs().currentweight, erl_);
     }
     ERL(8);
     Progress::finish();

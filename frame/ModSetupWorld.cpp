@@ -1,14 +1,12 @@
 // World generation: the fifteen weight-class tables, each filled with 100
 // computer boxers, built at every start for whichever class is missing.
 #include "frame/ModSetupBoxerRecord.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
-#include "frame/screens/Screens.h"
-#include "frame/screens/frmOffice.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
-#include "media/screens/ModSounds.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
@@ -44,16 +42,16 @@ void generateBoxer(dao::Recordset& rs, int weightcode, int n)
     const int idno = IntRnd(10000);
     rs.AddNew();
     rs.set(QStringLiteral("IDno"), CStr(idno));
-    rs.set(QStringLiteral("Fname"), firstname);
-    rs.set(QStringLiteral("Sname"), surname);
-    rs.set(QStringLiteral("name"), fullname);
-    rs.set(QStringLiteral("nation"), nationname);
+    rs.set(QStringLiteral("Fname"), gs().firstname);
+    rs.set(QStringLiteral("Sname"), gs().surname);
+    rs.set(QStringLiteral("name"), gs().fullname);
+    rs.set(QStringLiteral("nation"), gs().nationname);
     getmanager(n);
-    rs.set(QStringLiteral("manager"), managername);
+    rs.set(QStringLiteral("manager"), gs().managername);
     rs.set(QStringLiteral("sparemanager"), QStringLiteral(" "));
     rs.set(QStringLiteral("rank"), n);
     rs.set(QStringLiteral("gbfrank"), n);
-    rs.set(QStringLiteral("weight"), weightsingular);
+    rs.set(QStringLiteral("weight"), gs().weightsingular);
 
     const int age = prospect ? IntRnd(4) + 16 : IntRnd(20) + 20;
     rs.set(QStringLiteral("age"), age);
@@ -132,32 +130,29 @@ void loadboxers()
 {
     TRAIL_BEGIN
     ERL(1);
-    frmOffice* office = Screens::get<frmOffice>();
     // The bar starts empty at every pass of generation.
-    office->picProgressBar->setPixmap(QPixmap());
+    Progress::clear();
     ERL(2);
     Progress::start(QStringLiteral("Loading...Please Wait"));
     // One reference to the file for the whole pass: the connection stays up between classes.
     std::shared_ptr<dao::EngineDb> db;
-    for (currentweight = 1; currentweight <= ModWeightCount::ClassCount; ++currentweight) {
+    for (gs().currentweight = 1; gs().currentweight <= ModWeightCount::ClassCount; ++gs().currentweight) {
         ERL(3);
-        Progress::step(currentweight, ModWeightCount::ClassCount);
+        Progress::step(gs().currentweight, ModWeightCount::ClassCount);
         ERL(4);
-        credits(currentweight);
-        office->lblLoad->repaint();
-        office->lblAhem->show();
-        office->lblAhem->repaint();
+        credits(gs().currentweight);
+        emit OfficeEvents::instance().boardVisible(true);
         ERL(5);
-        ModWeightCount::weightcounter(currentweight);
+        ModWeightCount::weightcounter(gs().currentweight);
         ERL(6);
-        db = dao::EngineDb::open(GamePath(QStringLiteral("zarvo.mdb")));
+        db = dao::EngineDb::open(GamePath(kGameFile));
         ERL(7);
-        if (!modDatabase::TableExists(*db, weighttable)) {
-            if (currentweight == 1) ModSounds::setsounds(0);
-            createBoxerTable(*db, weighttable);
+        if (!modDatabase::TableExists(*db, gs().weighttable)) {
+            if (gs().currentweight == 1) playsound(0);
+            createBoxerTable(*db, gs().weighttable);
             ERL(8);
-            auto rs = db->OpenRecordset(weighttable, dao::dbOpenDynaset);
-            for (int n = 1; n <= 100; ++n) generateBoxer(*rs, currentweight, n);
+            auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
+            for (int n = 1; n <= 100; ++n) generateBoxer(*rs, gs().currentweight, n);
             rs->Close();
             // The class is whole or absent: it is committed the moment it is complete.
             dao::unit::commitRunning();

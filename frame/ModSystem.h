@@ -1,9 +1,5 @@
 #pragma once
 
-// The desktop size in pixels as measured at start-up; 0 until then.
-inline float screenwidth = 0;
-inline float screenheight = 0;
-
 namespace ModSystem {
 // Display-mode changes do nothing on this platform: the game never changes the
 // mode, so there is nothing to put back. The request is recorded for tests.

@@ -1,3 +1,4 @@
+#include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
 
 #include "platform/ErrorTrail.h"
@@ -36,9 +37,9 @@ void weightcounter(double code)
     TRAIL_BEGIN
     for (int c = 1; c <= ClassCount; ++c) {
         if (code == c) {
-            weighttable = QString::fromLatin1(kNames[c - 1].table);
-            weightshort = QString::fromLatin1(kNames[c - 1].shortName);
-            weightsingular = QString::fromLatin1(kNames[c - 1].singular);
+            gs().weighttable = QString::fromLatin1(kNames[c - 1].table);
+            gs().weightshort = QString::fromLatin1(kNames[c - 1].shortName);
+            gs().weightsingular = QString::fromLatin1(kNames[c - 1].singular);
             return;
         }
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 
 namespace ModWeightCount {
 constexpr int ClassCount = 15;

@@ -1,14 +1,15 @@
 #include "frame/modErrorLog.h"
 
 #include "BuildSettings.h"
+#include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/OfficeEvents.h"
 #include "platform/Dao.h"
 #include "platform/Dialogs.h"
+#include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
-#include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace modErrorLog {
 
@@ -65,7 +66,7 @@ QString ReportText(const QString& handlerName, const ErrObject& e)
             ReplaceChars(e.Source, QStringLiteral(":"), kCrLf + QStringLiteral("\t\t"), 1);
     text += gap + QStringLiteral("Error Number: ") + QString::number(e.Number);
     text += gap + QStringLiteral("Error Description: ") + e.Description;
-    text += gap + QStringLiteral("Additional Information: ") + errorinfo + kCrLf + kCrLf;
+    text += gap + QStringLiteral("Additional Information: ") + gs().errorinfo + kCrLf + kCrLf;
     if (e.Erl != 0) text += QStringLiteral("\tLast known line number: ") + QString::number(e.Erl);
     text += kCrLf + kCrLf + QStringLiteral("THIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
     return text;
@@ -78,7 +79,7 @@ void ReportError(const QString& handlerName)
 
     // Nothing below may fail the report.
     try {
-        const QString backup = GamePath(QStringLiteral("zarvoBUP.mdb"));
+        const QString backup = GamePath(kBackupFile);
         if (QFileInfo::exists(backup)) {
             const QString question = QStringLiteral("An error has occurred. ") + kCrLf + kCrLf +
                                      QStringLiteral("A backup of the database was created before you last booked a fight.") +
@@ -86,7 +87,7 @@ void ReportError(const QString& handlerName)
                                      kCrLf + kCrLf +
                                      QStringLiteral("Note: This may not solve the error. If not skip this step next time.");
             if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
-                const QString game = GamePath(QStringLiteral("zarvo.mdb"));
+                const QString game = GamePath(kGameFile);
                 try {
                     // Close the game file, then put the backup in its place in one rename:
                     // the game is never left without a file.
@@ -117,10 +118,7 @@ void ReportError(const QString& handlerName)
     } catch (...) {
     }
     try {
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            app->clipboard()->clear();
-            app->clipboard()->setText(text);
-        }
+        emit OfficeEvents::instance().clipboardText(text);
     } catch (...) {
     }
     try {
@@ -128,6 +126,17 @@ void ReportError(const QString& handlerName)
     } catch (...) {
     }
     Err().Clear();
+}
+
+void install()
+{
+    EventScope::setFailureHandler([](const QString& handlerName, const GameError& error) {
+        try {
+            stopauto();
+        } catch (...) {
+        }
+        RaiseToReport(handlerName, error);
+    });
 }
 
 void RaiseToReport(const QString& handlerName, const GameError& error)

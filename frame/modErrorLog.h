@@ -17,8 +17,9 @@ struct ErrObject {
 };
 ErrObject& Err();
 
-// A short note any procedure may leave before a risky step; the report prints it.
-inline QString errorinfo;
+// Puts the report in place: every failure that reaches an event stops
+// automatic advance and is reported.
+void install();
 
 // Shows the report for the pending error under the handler's name (or, when a
 // backup exists and the player agrees, restores the backup instead). Never fails.

@@ -1,9 +1,6 @@
 #pragma once
 #include <QString>
-#include <QStringList>
-#include <deque>
 #include <memory>
-#include <vector>
 
 // Message boxes and input boxes go through this interface: Qt boxes in the game,
 // scripted answers in tests.
@@ -33,45 +30,14 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 };
 
-// The one set of dialogs in use. By default the Qt boxes.
+// The one set of dialogs in use: the game puts the Qt boxes in place, tests
+// their scripted answers. Until a set is in place every box fails.
 Dialogs& dialogs();
 // Puts another set in place (tests); returns the previous one.
 std::shared_ptr<Dialogs> setDialogs(std::shared_ptr<Dialogs> replacement);
 
 // The program's default message-box title.
 QString defaultMsgTitle();
-
-// Qt's message box and input dialog, parented to the main window when it exists.
-class QtDialogs : public Dialogs {
-public:
-    int msgBox(const QString& text, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-};
-
-// Tests script the answers and read back what was shown.
-class ScriptedDialogs : public Dialogs {
-public:
-    struct Shown {
-        bool input;
-        QString text;
-        int style;
-        QString title;
-    };
-
-    void answerMsg(int answer) { msgAnswers.push_back(answer); }
-    void answerInput(const QString& text) { inputAnswers.push_back(text); }
-
-    int msgBox(const QString& text, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-
-    std::vector<Shown> shown;
-    // Unscripted message boxes answer OK (or Yes for a Yes/No box when defaultYes).
-    bool defaultYes = false;
-    std::deque<int> msgAnswers;
-    std::deque<QString> inputAnswers;
-
-    QStringList texts() const;
-};
 
 // Convenience wrappers in the old runtime's shape.
 int MsgBox(const QString& text, int style = vb::vbOKOnly, const QString& title = QString());

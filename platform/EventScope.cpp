@@ -1,13 +1,17 @@
 #include "platform/EventScope.h"
 
-#include "frame/modErrorLog.h"
 #include "platform/Dao.h"
 
 namespace {
-std::function<void()>& stopAuto()
+EventScope::FailureHandler& failureHandler()
 {
-    static std::function<void()> f;
+    static EventScope::FailureHandler f;
     return f;
+}
+
+void report(const QString& name, const GameError& error)
+{
+    if (failureHandler()) failureHandler()(name, error);
 }
 }  // namespace
 
@@ -32,7 +36,7 @@ EventScope::~EventScope()
 
 bool EventScope::busy() { return dao::unit::depth() > 0; }
 
-void EventScope::setStopAuto(std::function<void()> stop) { stopAuto() = std::move(stop); }
+void EventScope::setFailureHandler(FailureHandler handler) { failureHandler() = std::move(handler); }
 
 bool EventScope::finish()
 {
@@ -41,9 +45,7 @@ bool EventScope::finish()
         dao::unit::end(true);
         return true;
     } catch (...) {
-        GameError e = trail::current();
-        if (stopAuto()) stopAuto()();
-        modErrorLog::RaiseToReport(name_, e);
+        report(name_, trail::current());
         return false;
     }
 }
@@ -55,9 +57,5 @@ void EventScope::failed(const GameError& error)
         dao::unit::end(false);
     } catch (...) {
     }
-    try {
-        if (stopAuto()) stopAuto()();
-    } catch (...) {
-    }
-    modErrorLog::RaiseToReport(name_, error);
+    report(name_, error);
 }

@@ -33,8 +33,11 @@ public:
 
     // True while any event's unit of work is open (timers that touch the game skip their tick).
     static bool busy();
-    // What stops automatic advance (installed by the screens that run it).
-    static void setStopAuto(std::function<void()> stop);
+    // What becomes of a failure that reaches an event: the game installs its
+    // error report here (which stops automatic advance first). With nothing
+    // installed a failure is only rolled back.
+    using FailureHandler = std::function<void(const QString& handlerName, const GameError& error)>;
+    static void setFailureHandler(FailureHandler handler);
 
 private:
     bool finish();

@@ -1,6 +1,6 @@
 #include "scheduling/ModFightbill.h"
 
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
@@ -60,8 +60,8 @@ public:
     explicit ClassTable(int weight) : weight_(weight)
     {
         ModWeightCount::weightcounter(weight);
-        db_ = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
-        rs_ = db_->OpenRecordset(weighttable, dao::dbOpenDynaset);
+        db_ = modDatabase::OpenDatabase(kGameFile);
+        rs_ = db_->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
         while (!rs_->eof()) {
             Row r;
             r.rank = rs_->get(QStringLiteral("rank")).toInt();
@@ -274,19 +274,23 @@ bool fightsetup(int bookweeks, bool useUBC, int skipweight, int onlyweight, int 
     TRAIL_END("ModFightbill.fightsetup")
 }
 
-void fightsetupweeks(const std::vector<Week>& weeks, const std::function<void(int)>& beforeWeek)
+struct CardDrawer::Tables {
+    std::array<std::unique_ptr<ClassTable>, ModWeightCount::ClassCount + 1> table;
+};
+
+CardDrawer::CardDrawer() : tables_(std::make_unique<Tables>()) {}
+
+CardDrawer::~CardDrawer() = default;
+
+void CardDrawer::draw(const Week& week)
 {
     TRAIL_BEGIN
-    std::array<std::unique_ptr<ClassTable>, ModWeightCount::ClassCount + 1> tables;
-    for (std::size_t w = 0; w < weeks.size(); ++w) {
-        ERL(1);
-        if (beforeWeek) beforeWeek(static_cast<int>(w));
-        for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
-            ERL(2);
-            if (!tables[c]) tables[c] = std::make_unique<ClassTable>(c);
-            ERL(3);
-            tables[c]->cards(weeks[w].bookweeks, weeks[w].useUBC, false, 0);
-        }
+    for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
+        ERL(2);
+        auto& t = tables_->table[c];
+        if (!t) t = std::make_unique<ClassTable>(c);
+        ERL(3);
+        t->cards(week.bookweeks, week.useUBC, false, 0);
     }
     TRAIL_END("ModFightbill.fightsetupweeks")
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include <functional>
-#include <vector>
+#include <memory>
 
 // The weekly fight cards: four bouts per weight class and fight night, drawn
 // from the rank bands of the card slots by the federation of the week.
@@ -18,12 +17,24 @@ bool fightsetup(int bookweeks, bool useUBC, int skipweight, int onlyweight, int 
 
 // The cards of several weeks in turn, each drawn exactly as
 // fightsetup(week, useUBC, 0, 0, 0) would draw it, with each class's table read
-// once for all of them. `beforeWeek` runs before each week with its index.
+// once for all of them.
 struct Week {
     int bookweeks;
     bool useUBC;
 };
-void fightsetupweeks(const std::vector<Week>& weeks, const std::function<void(int)>& beforeWeek = {});
+class CardDrawer {
+public:
+    CardDrawer();
+    ~CardDrawer();
+    CardDrawer(const CardDrawer&) = delete;
+    CardDrawer& operator=(const CardDrawer&) = delete;
+    // The cards of every class for one week.
+    void draw(const Week& week);
+
+private:
+    struct Tables;
+    std::unique_ptr<Tables> tables_;
+};
 
 // The bounds of the draw: the attempts at one slot within a pass, and the
 // passes that look for a card of eight different ranks. When one is reached the

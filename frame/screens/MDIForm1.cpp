@@ -1,8 +1,11 @@
+#include "frame/GameState.h"
 #include "frame/screens/MDIForm1.h"
 
 #include "BuildSettings.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSystem.h"
+#include "frame/modErrorLog.h"
+#include "frame/screens/OfficeView.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
@@ -56,6 +59,9 @@ QString MDIForm1::manualPath(const QString& fileName)
 
 MDIForm1::MDIForm1()
 {
+    // The rules reach the screens through their events, and their failures the report.
+    OfficeView::connect();
+    modErrorLog::install();
     setObjectName(QStringLiteral("MDIForm1"));
     area_ = new QMdiArea(this);
     area_->setBackground(QColor(0x20, 0x20, 0x28));
@@ -124,7 +130,7 @@ void MDIForm1::MDIForm_Load()
 void MDIForm1::MDIForm_Unload()
 {
     EventScope(QStringLiteral("MDIForm1.MDIForm_Unload")).run([] {
-        if (screenwidth > 0 || screenheight > 0) ModSystem::ChangeRes(screenwidth, screenheight);
+        if (gs().screenwidth > 0 || gs().screenheight > 0) ModSystem::ChangeRes(gs().screenwidth, gs().screenheight);
     });
 }
 

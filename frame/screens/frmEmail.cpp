@@ -1,6 +1,7 @@
 #include "frame/screens/frmEmail.h"
 
-#include "frame/Globals.h"
+#include "frame/GameState.h"
+#include "frame/ModEmails.h"
 #include "frame/screens/ModEmailsDisplay.h"
 #include "frame/ModEmailsOffers.h"
 #include "media/screens/ModGraphics.h"
@@ -130,14 +131,14 @@ void frmEmail::cmdDeleteAllemail_Click()
 void frmEmail::cmdContractOffer_Click()
 {
     EventScope(QStringLiteral("frmEmail.cmdContractOffer_Click")).run([] {
-        ModEmails::writeemail(offerweight, offerrank, ModEmails::selectedmail);
+        ModEmails::writeemail(gs().offerweight, gs().offerrank, gs().selectedmail);
     });
 }
 
 void frmEmail::cmdRemoveOffer_Click()
 {
     EventScope(QStringLiteral("frmEmail.cmdRemoveOffer_Click")).run([] {
-        ModEmails::removeoffer(offerweight, offerrank, ModEmails::selectedmail);
+        ModEmails::removeoffer(gs().offerweight, gs().offerrank, gs().selectedmail);
     });
 }
 

@@ -222,17 +222,6 @@ void frmOffice::Form_Load()
     if (QMdiSubWindow* window = Screens::subWindow(this))
         window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     EventScope(QStringLiteral("frmOffice.Form_Load")).run([] {
-        // A new mail starts the signal; one already running goes on unchanged.
-        ModEmails::setNewEmailSignal([] {
-            QTimer* t = Screens::get<frmOffice>()->timerNewEmail;
-            if (!t->isActive()) t->start();
-        });
-        // Automatic advance stops before any error report.
-        EventScope::setStopAuto([] {
-            if (Screens::isLoaded<frmOffice>()) Screens::get<frmOffice>()->Timer1->stop();
-            if (Screens::isLoaded<frmCalendar>())
-                Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Advance Auto"));
-        });
         ModGraphics::Officegraphics(0);
     });
 }

@@ -270,9 +270,35 @@ void frmWriteEmail::txtContractPercent_KeyPress(int& KeyAscii)
     });
 }
 
+void frmWriteEmail::open(const OfferDraft& draft)
+{
+    setOfferText(draft.offertext);
+    QLineEdit* const boxes[] = {txtContractFights, txtContractRank, txtContractValue, txtContractPercent};
+    for (int i = 0; i < 4; ++i)
+        if (!draft.terms[i].isEmpty()) boxes[i]->setText(draft.terms[i]);
+    lblTo->setText(draft.to);
+    lblFrom->setText(draft.from);
+    offerclass = draft.offerclass;
+    offerrow = draft.offerrow;
+    offermail = draft.offermail;
+    for (QLineEdit* box : boxes) box->show();
+    txtFileMsg->show();
+    Screens::showScreen(this);
+}
+
 void frmWriteEmail::cmdSend_Click()
 {
-    EventScope(QStringLiteral("frmWriteEmail.cmdSend_Click")).run([] { ModEmails::sendoffer(); });
+    EventScope(QStringLiteral("frmWriteEmail.cmdSend_Click")).run([this] {
+        if (sending) return;
+        ModEmails::sendoffer(offerclass, offerrow,
+                             {txtContractFights->text(), txtContractRank->text(), txtContractValue->text(),
+                              txtContractPercent->text()},
+                             offermail);
+        sending = true;
+        lblTitle->setText(QStringLiteral("Sending..."));
+        for (QLineEdit* box : {txtContractFights, txtContractRank, txtContractValue, txtContractPercent}) box->clear();
+        tmrSend->start();
+    });
 }
 
 void frmWriteEmail::cmdClose_Click()

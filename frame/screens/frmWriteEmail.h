@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/screens/ModEmailsDisplay.h"
+#include "frame/OfficeEvents.h"
 #include "frame/screens/Screens.h"
 
 #include <QLabel>
@@ -40,6 +40,9 @@ public:
     void txtContractValue_KeyPress(int& KeyAscii);
     void txtContractPercent_KeyPress(int& KeyAscii);
 
+    // Opens for a boxer: the offer text, the addresses and the pending terms.
+    void open(const OfferDraft& draft);
+
     // Puts the offer text into txtFileMsg, one line to each 15 pixels so that the
     // input boxes lie over their lines.
     void setOfferText(const QString& text);
@@ -48,7 +51,7 @@ public:
     // the class table's stored order), and the mail the offer is made from.
     int offerclass = 0;
     int offerrow = -1;
-    ModEmails::MailRef offermail;
+    MailRef offermail;
     // True from Send until the composer closes.
     bool sending = false;
 

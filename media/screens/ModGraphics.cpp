@@ -1,3 +1,4 @@
+#include "frame/GameState.h"
 #include "media/screens/ModGraphics.h"
 
 #include "frame/ModSystem.h"
@@ -42,11 +43,11 @@ void Loadgraphics()
     // the desktop in device-independent pixels already.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize desktop = screen->size();
-        screenwidth = static_cast<float>(desktop.width());
-        screenheight = static_cast<float>(desktop.height());
+        gs().screenwidth = static_cast<float>(desktop.width());
+        gs().screenheight = static_cast<float>(desktop.height());
     }
     ERL(2);
-    const QString logo = logoName(static_cast<int>(screenwidth), static_cast<int>(screenheight));
+    const QString logo = logoName(static_cast<int>(gs().screenwidth), static_cast<int>(gs().screenheight));
     ERL(3);
     frmLogo* screen = Screens::get<frmLogo>();
     const QPixmap pm = picture(logo, QStringLiteral("JPG"));

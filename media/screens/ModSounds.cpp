@@ -1,3 +1,4 @@
+#include "frame/GameState.h"
 #include "media/screens/ModSounds.h"
 
 #include "media/ResourceData.h"
@@ -148,7 +149,7 @@ void loadsounds()
     }
     e.state = State::Ready;
     e.nextIndex = 0;
-    soundindex = 0;
+    gs().soundindex = 0;
     ERL(3);
     // One voice of every effect is made now, so that the first request plays at once.
     for (int id = 0; id <= 29; ++id) {
@@ -173,10 +174,10 @@ void setsounds(int soundid)
     ERL(3);
     Slot& slot = acquire(e, soundid, name);
     ERL(4);
-    soundindex = e.nextIndex;
+    gs().soundindex = e.nextIndex;
     e.nextIndex = e.nextIndex == std::numeric_limits<int>::max() ? 1 : e.nextIndex + 1;
     slot.started = true;
-    slot.index = soundindex;
+    slot.index = gs().soundindex;
     ERL(5);
     playsounds(1);
     TRAIL_END("ModSounds.setsounds")
@@ -188,7 +189,7 @@ void playsounds(int soundflag)
     ERL(1);
     if (soundflag != 1 || engine().state != State::Ready) return;
     ERL(2);
-    if (Voice* v = voiceOf(soundindex)) v->play();
+    if (Voice* v = voiceOf(gs().soundindex)) v->play();
     TRAIL_END("ModSounds.playsounds")
 }
 
@@ -198,7 +199,7 @@ void stopsounds(int soundflag)
     ERL(1);
     if (soundflag != 1 || engine().state != State::Ready) return;
     ERL(2);
-    if (Voice* v = voiceOf(soundindex)) v->stop();
+    if (Voice* v = voiceOf(gs().soundindex)) v->stop();
     TRAIL_END("ModSounds.stopsounds")
 }
 
@@ -243,7 +244,7 @@ void resetEngine()
     e.pools.clear();
     e.state = State::Unbound;
     e.nextIndex = 0;
-    soundindex = 0;
+    gs().soundindex = 0;
 }
 
 }  // namespace ModSounds

@@ -11,8 +11,6 @@ namespace ModSounds {
 
 // The engine's index of the most recently started sound: 0 for the first sound
 // after start-up, then 1, 2, 3 ... The fight-night screen counts it down to
-// stop the night's sounds.
-inline int soundindex = 0;
 
 // Readies the sound output once at start-up. Without an audio device the
 // player is told "Could Not initialize sound", once; every later sound call

@@ -1,7 +1,7 @@
-#include "CraftedWorld.h"
-#include "GameFixture.h"
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
 
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/screens/MDIForm1.h"
 #include "frame/Progress.h"
 #include "frame/screens/Screens.h"
@@ -140,7 +140,7 @@ TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
 
     // The career record.
     {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
         ASSERT_EQ(rs->RecordCount(), 1);
         EXPECT_EQ(rs->get(QStringLiteral("playername")).toString(), name);
@@ -161,8 +161,9 @@ TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
                 EXPECT_EQ(rs->get(f).toDouble(), -1) << f.toStdString();
                 ++monthly;
             }
-            if (f.startsWith(QStringLiteral("aOOC")) || f.startsWith(QStringLiteral("aSCOUT")))
+            if (f.startsWith(QStringLiteral("aOOC")) || f.startsWith(QStringLiteral("aSCOUT"))) {
                 EXPECT_TRUE(rs->get(f).isNull()) << f.toStdString();
+            }
         }
         EXPECT_EQ(monthly, 60);
     }

@@ -1,11 +1,9 @@
-#include "CraftedWorld.h"
-#include "GameFixture.h"
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
 
-#include "calendar/ModCalendar.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModEmails.h"
-#include "frame/screens/Screens.h"
-#include "magazine/screens/frmAwards.h"
+#include "frame/OfficeEvents.h"
 #include "platform/ErrorTrail.h"
 
 #include <QRegularExpression>
@@ -23,11 +21,13 @@ protected:
         // Boxer 5 of the Super Bantamweights: 25 years old, 5000 Kudos, UBC 5, DOD 96, 15-2-1 (5).
         crafted::edit(12, 5, {{QStringLiteral("contractexpiry"), QDate(2008, 1, 1)}});
     }
-    void TearDown() override
-    {
-        ModEmails::setNewEmailSignal({});
-        GameFixture::TearDown();
-    }
+    // Counts the new-mail signals while it lives.
+    struct MailSignals {
+        int started = 0;
+        QMetaObject::Connection connection =
+            QObject::connect(&OfficeEvents::instance(), &OfficeEvents::newMail, [this] { ++started; });
+        ~MailSignals() { QObject::disconnect(connection); }
+    };
 };
 
 TEST_F(FrameEmail, EveryKindHasItsSenderSubjectHeaderAndMessage)
@@ -78,16 +78,16 @@ TEST_F(FrameEmail, EveryKindHasItsSenderSubjectHeaderAndMessage)
         {12, 0, 0, "Assistant", "Gloveline Award Results.", "0\\d{8}",
          QStringLiteral("Hey Boss,$Boxer of the Year: First5 LAST5$") + kSignoff, kSignoff, nullptr},
     };
-    contractreasons = QStringLiteral("Too few fights.$");
-    Screens::get<frmAwards>()->resulttext = QStringLiteral("Boxer of the Year: First5 LAST5$");
-    int started = 0;
-    ModEmails::setNewEmailSignal([&] { ++started; });
+    gs().contractreasons = QStringLiteral("Too few fights.$");
+    const QString awardtext = QStringLiteral("Boxer of the Year: First5 LAST5$");
+    MailSignals signals_;
+    int& started = signals_.started;
 
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind);
-        weighttable = QStringLiteral("unchanged");
+        gs().weighttable = QStringLiteral("unchanged");
         const QString historyBefore = crafted::careerText("history");
-        ModEmails::email(k.kind, k.weight, k.rank);
+        ModEmails::email(k.kind, k.weight, k.rank, awardtext);
 
         const auto all = crafted::mails();
         ASSERT_EQ(all.size(), static_cast<std::size_t>(k.kind));
@@ -110,14 +110,14 @@ TEST_F(FrameEmail, EveryKindHasItsSenderSubjectHeaderAndMessage)
             EXPECT_EQ(history, historyBefore);
         // Only the mails about a boxer name his class.
         const bool aboutBoxer = k.kind >= 2 && k.kind <= 10;
-        EXPECT_EQ(weighttable, aboutBoxer ? crafted::table(k.weight) : QStringLiteral("unchanged"));
+        EXPECT_EQ(gs().weighttable, aboutBoxer ? crafted::table(k.weight) : QStringLiteral("unchanged"));
     }
 }
 
 TEST_F(FrameEmail, AMailThatCannotBeWrittenLeavesNoRowAndNoSignal)
 {
-    int started = 0;
-    ModEmails::setNewEmailSignal([&] { ++started; });
+    MailSignals signals_;
+    int& started = signals_.started;
     const QString history = crafted::careerText("history");
     struct Bad {
         int kind, weight, rank;
@@ -139,7 +139,7 @@ TEST_F(FrameEmail, AMailThatCannotBeWrittenLeavesNoRowAndNoSignal)
 TEST_F(FrameEmail, TheTableIsBuiltOnceAndKeepsItsMails)
 {
     {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("Email"), dao::dbOpenDynaset);
         EXPECT_EQ(rs->fieldNames(), (QStringList{QStringLiteral("Header"), QStringLiteral("Date"), QStringLiteral("From"),
                                                  QStringLiteral("Subject"), QStringLiteral("Saved"),

@@ -1,4 +1,5 @@
-#include "GameFixture.h"
+#include "frame/GameState.h"
+#include "support/GameFixture.h"
 
 #include "frame/ModSetup.h"
 #include "frame/modDatabase.h"
@@ -39,7 +40,7 @@ class FrameErrorReport : public GameFixture {};
 
 TEST_F(FrameErrorReport, ThreeDeepFailureShowsTheTrailOneProcedureALine)
 {
-    modErrorLog::errorinfo = QStringLiteral("Training");
+    gs().errorinfo = QStringLiteral("Training");
     EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { outer(); });
 
     ASSERT_EQ(dlg->shown.size(), 1u);
@@ -114,10 +115,10 @@ protected:
     {
         GameFixture::SetUp();
         startGame();
-        dao::copyDatabase(path(QStringLiteral("zarvo.mdb")), path(QStringLiteral("zarvoBUP.mdb")));
+        dao::copyDatabase(path(kGameFile), path(kBackupFile));
         // Something happens after the backup: it is what the rollback undoes.
         EventScope(QStringLiteral("test.change")).run([] {
-            auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+            auto db = modDatabase::OpenDatabase(kGameFile);
             auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
             rs->Edit();
             rs->set(QStringLiteral("Heavyweight1"), QStringLiteral("after the backup"));
@@ -126,7 +127,7 @@ protected:
     }
     QString heavyweight1()
     {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         return db->OpenRecordset(QStringLiteral("BoxMag"), 2)->get(QStringLiteral("Heavyweight1")).toString();
     }
     void fail()
@@ -145,7 +146,7 @@ TEST_F(FrameRollback, YesPutsTheBackupInPlaceAndShowsNoReport)
     EXPECT_EQ(dlg->shown[0].title, QStringLiteral("Database Rollback"));
     EXPECT_EQ(dlg->shown[0].style, vb::vbYesNo + vb::vbCritical);
     EXPECT_TRUE(dlg->shown[0].text.startsWith(QStringLiteral("An error has occurred. \r\n\r\nA backup of the database")));
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvoBUP.mdb"))));
+    EXPECT_FALSE(QFile::exists(path(kBackupFile)));
     EXPECT_EQ(heavyweight1(), QStringLiteral(" "));
 
     // The backup is used up: the next failure goes straight to the report.
@@ -160,7 +161,7 @@ TEST_F(FrameRollback, NoShowsTheReportAndKeepsTheBackup)
     fail();
     ASSERT_EQ(dlg->shown.size(), 2u);
     EXPECT_EQ(dlg->shown[1].style, vb::vbCritical);
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("zarvoBUP.mdb"))));
+    EXPECT_TRUE(QFile::exists(path(kBackupFile)));
     EXPECT_EQ(heavyweight1(), QStringLiteral("after the backup"));
 }
 

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"

@@ -1,6 +1,6 @@
-#include "MailFixture.h"
+#include "support/MailFixture.h"
 
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/screens/ModEmailsDisplay.h"
 #include "frame/screens/frmEmail.h"
 #include "media/screens/ModGraphics.h"
@@ -49,7 +49,7 @@ TEST_F(FrameInbox, ListsEveryMailAndShowsTheClickedOne)
 
     click(0);
     EXPECT_EQ(inbox->txtEmailMsg->toPlainText(), QStringLiteral("Hey Boss,\n\nLine\n"));
-    EXPECT_EQ(ModEmails::selectedheader, QStringLiteral("000000001"));
+    EXPECT_EQ(gs().selectedheader, QStringLiteral("000000001"));
 
     // Read Email refills, empties the message and hides the offer buttons.
     click(1);
@@ -83,13 +83,13 @@ TEST_F(FrameInbox, OfferButtonsFollowTheHeaderKind)
     };
     for (const auto& c : cases) addMail(QString::fromLatin1(c.header));
     frmEmail* inbox = openInbox();
-    offerweight = offerrank = 0;
+    gs().offerweight = gs().offerrank = 0;
     for (int i = 0; i < 4; ++i) {
         click(i);
         EXPECT_EQ(!inbox->cmdContractOffer->isHidden(), cases[i].buttons) << cases[i].header;
         EXPECT_EQ(!inbox->cmdRemoveOffer->isHidden(), cases[i].buttons) << cases[i].header;
-        EXPECT_EQ(offerweight, cases[i].weight) << cases[i].header;
-        EXPECT_EQ(offerrank, cases[i].rank) << cases[i].header;
+        EXPECT_EQ(gs().offerweight, cases[i].weight) << cases[i].header;
+        EXPECT_EQ(gs().offerrank, cases[i].rank) << cases[i].header;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(FrameInbox, DeleteAllEmptiesTheTableAlsoOfMailsNotYetListed)
     EXPECT_EQ(inbox->lstEmails->count(), 0);
     EXPECT_TRUE(inbox->txtEmailMsg->toPlainText().isEmpty());
     EXPECT_TRUE(inbox->cmdContractOffer->isHidden());
-    EXPECT_EQ(ModEmails::selectedheader, QStringLiteral("000000003"));
+    EXPECT_EQ(gs().selectedheader, QStringLiteral("000000003"));
 
     // An empty list over a table that has mails: they are listed and deleted.
     addMail(QStringLiteral("000000004"), QStringLiteral("D"));
@@ -153,9 +153,9 @@ TEST_F(FrameInbox, AFailureIsReportedUnderTheHandlersName)
     frmEmail* inbox = openInbox();
     {
         auto db = open();
-        dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+        dao::closeConnection(path(kGameFile));
     }
-    QFile::remove(path(QStringLiteral("zarvo.mdb")));
+    QFile::remove(path(kGameFile));
     inbox->cmdReademail_Click();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("frmEmail.cmdReademail_Click")));

@@ -1,4 +1,5 @@
-#include "GameFixture.h"
+#include "frame/GameState.h"
+#include "support/GameFixture.h"
 
 #include "BuildSettings.h"
 #include "frame/screens/MDIForm1.h"
@@ -132,18 +133,18 @@ TEST_F(FrameMainWindow, QuickGuideIsMadeAfreshOnEveryClick)
 
 TEST_F(FrameMainWindow, UnloadPutsBackTheMeasuredDesktopOnly)
 {
-    screenwidth = 0;
-    screenheight = 0;
+    gs().screenwidth = 0;
+    gs().screenheight = 0;
     const int before = ModSystem::lastModeRequest().count;
     MDIForm1::instance()->MDIForm_Unload();
     EXPECT_EQ(ModSystem::lastModeRequest().count, before);
-    screenwidth = 1024;
-    screenheight = 768;
+    gs().screenwidth = 1024;
+    gs().screenheight = 768;
     MDIForm1::instance()->MDIForm_Unload();
     EXPECT_EQ(ModSystem::lastModeRequest().count, before + 1);
     EXPECT_EQ(ModSystem::lastModeRequest().width, 1024);
     EXPECT_EQ(ModSystem::lastModeRequest().height, 768);
-    screenwidth = screenheight = 0;
+    gs().screenwidth = gs().screenheight = 0;
 }
 
 }  // namespace

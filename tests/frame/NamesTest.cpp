@@ -1,4 +1,5 @@
-#include "GameFixture.h"
+#include "frame/GameState.h"
+#include "support/GameFixture.h"
 
 #include "frame/ModNames.h"
 #include "frame/ModSetup.h"
@@ -100,15 +101,15 @@ TEST_F(FrameNameDraw, DrawsStayInsideTheBandsAndTheLists)
     std::set<int> codes;
     for (int i = 0; i < 600; ++i) {
         ModSetup::namesets(15);
-        codes.insert(ModSetup::nationcode);
-        const ModNames::Nation* n = ModNames::nation(ModSetup::nationcode);
+        codes.insert(gs().nationcode);
+        const ModNames::Nation* n = ModNames::nation(gs().nationcode);
         ASSERT_NE(n, nullptr);
-        EXPECT_EQ(ModSetup::nationname, QString::fromLatin1(n->display));
-        EXPECT_EQ(ModSetup::namecount, ModNames::nameCount(*n));
-        ASSERT_GE(ModSetup::nameline, 1);
-        ASSERT_LE(ModSetup::nameline, ModSetup::namecount - 1);
-        EXPECT_EQ(ModSetup::surname, ModNames::names(ModNames::surnameList(*n))[ModSetup::nameline - 1]);
-        EXPECT_EQ(ModSetup::fullname, ModSetup::surname + QLatin1Char(' ') + ModSetup::firstname);
+        EXPECT_EQ(gs().nationname, QString::fromLatin1(n->display));
+        EXPECT_EQ(gs().namecount, ModNames::nameCount(*n));
+        ASSERT_GE(gs().nameline, 1);
+        ASSERT_LE(gs().nameline, gs().namecount - 1);
+        EXPECT_EQ(gs().surname, ModNames::names(ModNames::surnameList(*n))[gs().nameline - 1]);
+        EXPECT_EQ(gs().fullname, gs().surname + QLatin1Char(' ') + gs().firstname);
     }
     for (int code : {52, 53, 54, 55, 28, 1}) EXPECT_TRUE(codes.count(code)) << code;
     for (int code : {8, 24, 38, 51, 56}) EXPECT_FALSE(codes.count(code)) << code;  // Flyweights: no Australia

@@ -1,7 +1,7 @@
-#include "MailFixture.h"
+#include "support/MailFixture.h"
 
 #include "files/screens/frmFile.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModEmailsOffers.h"
 #include "frame/screens/frmWriteEmail.h"
 
@@ -125,7 +125,7 @@ TEST_F(FrameOffers, SendStoresOnTheBoxerItWasOpenedForAndDeletesOnlyItsMail)
     frmWriteEmail* w = composer();
     // Meanwhile another offer mail is shown, and First3 drops to rank 4.
     click(1);
-    EXPECT_EQ(offerweight, 5);
+    EXPECT_EQ(gs().offerweight, 5);
     setBoxer(HW, 4, QStringLiteral("rank"), 3);
     setBoxer(HW, 3, QStringLiteral("rank"), 4);
     fill(QStringLiteral("4"), QStringLiteral("30"), QStringLiteral("5000"), QStringLiteral("25"));
@@ -234,11 +234,11 @@ TEST_F(FrameOffers, RemoveOfferClearsTheOfferInBothBranches)
 
 TEST_F(FrameOffers, AnOfferToNoOneIsAnError)
 {
-    offerweight = 0;
-    offerrank = 3;
+    gs().offerweight = 0;
+    gs().offerrank = 3;
     Screens::get<frmEmail>()->cmdContractOffer_Click();
-    offerweight = 1;
-    offerrank = 101;
+    gs().offerweight = 1;
+    gs().offerrank = 101;
     Screens::get<frmEmail>()->cmdContractOffer_Click();
     ASSERT_EQ(dlg->shown.size(), 2u);
     for (const auto& s : dlg->shown) EXPECT_TRUE(s.text.contains(QStringLiteral("ModEmails.writeemail(")));
@@ -265,10 +265,10 @@ protected:
     }
     static void type(QLineEdit* b, QChar c)
     {
-        const int key = c == QLatin1Char('\b')   ? Qt::Key_Backspace
-                        : c == QLatin1Char('\r') ? Qt::Key_Return
-                        : c == QLatin1Char('\t') ? Qt::Key_Tab
-                                                 : c.toUpper().unicode();
+        const int key = c == QLatin1Char('\b')   ? int(Qt::Key_Backspace)
+                        : c == QLatin1Char('\r') ? int(Qt::Key_Return)
+                        : c == QLatin1Char('\t') ? int(Qt::Key_Tab)
+                                                 : int(c.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(b, &press);
     }

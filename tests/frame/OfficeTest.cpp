@@ -1,4 +1,4 @@
-#include "MailFixture.h"
+#include "support/MailFixture.h"
 
 #include "BuildSettings.h"
 #include "calendar/screens/frmCalendar.h"
@@ -156,8 +156,8 @@ TEST_F(FrameOffice, AutomaticAdvanceWaitsForOpenEventsAndStopsOnAFailure)
     // A failing event stops the automatic advance before its report.
     o->Timer1->start();
     Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Stop Auto"));
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    QFile::remove(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(kGameFile));
+    QFile::remove(path(kGameFile));
     o->imgNewEmail_Click();
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("frmOffice.imgNewEmail_Click")));

@@ -1,8 +1,8 @@
-#include "CraftedWorld.h"
-#include "GameFixture.h"
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
 
 #include "calendar/screens/frmCalendar.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/Progress.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
@@ -135,7 +135,7 @@ TEST_F(FrameRetirements, TheOldAndUnbookedMakeWayForRookiesAtTheFootOfBothRankin
     EXPECT_EQ(mails[1].subject, QStringLiteral("New rookie Boxers."));
     EXPECT_EQ(Screens::get<frmCalendar>()->cmdAdvanceAuto->text(), QStringLiteral("Advance Auto"));
     EXPECT_FALSE(Screens::get<frmOffice>()->Timer1->isActive());
-    EXPECT_EQ(currentweight, 16);
+    EXPECT_EQ(gs().currentweight, 16);
     EXPECT_TRUE(Screens::get<frmOffice>()->lblLoad->isHidden());
 }
 

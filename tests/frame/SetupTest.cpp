@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
@@ -44,7 +44,7 @@ class FrameSetup : public GameFixture {};
 TEST_F(FrameSetup, ANewFileHasTheCareerRecordAndTheMagazineTable)
 {
     startGame();
-    auto db = dao::EngineDb::open(path(QStringLiteral("zarvo.mdb")));
+    auto db = dao::EngineDb::open(path(kGameFile));
     EXPECT_TRUE(modDatabase::TableExists(*db, QStringLiteral("GameData")));
 
     auto career = db->OpenRecordset(QStringLiteral("GameData"), 2);
@@ -74,13 +74,13 @@ TEST_F(FrameSetup, ANewFileHasTheCareerRecordAndTheMagazineTable)
 TEST_F(FrameSetup, AStartOnACompleteFileChangesNothingAndAsksNothing)
 {
     startGame();
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    const QString before = dump(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(kGameFile));
+    const QString before = dump(path(kGameFile));
     const std::size_t asked = dlg->shown.size();
 
     EventScope(QStringLiteral("test.restart")).run([] { ModSetup::setup2(); });
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    EXPECT_EQ(dump(path(QStringLiteral("zarvo.mdb"))), before);
+    dao::closeConnection(path(kGameFile));
+    EXPECT_EQ(dump(path(kGameFile)), before);
     EXPECT_EQ(dlg->shown.size(), asked);
 }
 
@@ -88,22 +88,22 @@ TEST_F(FrameSetup, AMissingTableIsBuiltAgainAndTheRestStays)
 {
     startGame();
     EventScope(QStringLiteral("test.edit")).run([] {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), 2);
         rs->Edit();
         rs->set(QStringLiteral("Flyweight2"), QStringLiteral("kept"));
         rs->Update();
     });
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(kGameFile));
     {
         sqlite3* raw = nullptr;
-        sqlite3_open(path(QStringLiteral("zarvo.mdb")).toUtf8().constData(), &raw);
+        sqlite3_open(path(kGameFile).toUtf8().constData(), &raw);
         sqlite3_exec(raw, "DROP TABLE GameData", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
     }
     dlg->answerInput(QStringLiteral("Second"));
     EventScope(QStringLiteral("test.restart")).run([] { ModSetup::setup2(); });
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"), 2)->fieldNames().size(), 79);
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("BoxMag"), 2)->get(QStringLiteral("Flyweight2")).toString(),
               QStringLiteral("kept"));
@@ -111,13 +111,13 @@ TEST_F(FrameSetup, AMissingTableIsBuiltAgainAndTheRestStays)
 
 TEST_F(FrameSetup, AMissingFileWithABackupMakesANewFileAndLeavesTheBackup)
 {
-    QFile backup(path(QStringLiteral("zarvoBUP.mdb")));
+    QFile backup(path(kBackupFile));
     ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
     backup.write("an older game");
     backup.close();
     startGame();
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("zarvo.mdb"))));
-    QFile again(path(QStringLiteral("zarvoBUP.mdb")));
+    EXPECT_TRUE(QFile::exists(path(kGameFile)));
+    QFile again(path(kBackupFile));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray("an older game"));
 }
@@ -132,8 +132,8 @@ TEST_F(FrameSetup, BadGameFilesReachTheReportWithoutACrash)
         {"truncated", QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\0')},
     };
     for (const auto& c : cases) {
-        dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-        QFile f(path(QStringLiteral("zarvo.mdb")));
+        dao::closeConnection(path(kGameFile));
+        QFile f(path(kGameFile));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.content);
         f.close();
@@ -148,7 +148,7 @@ TEST_F(FrameSetup, BadGameFilesReachTheReportWithoutACrash)
 TEST_F(FrameSetup, TablesOfTheWrongShapeReachTheReport)
 {
     {
-        auto db = dao::EngineDb::create(path(QStringLiteral("zarvo.mdb")));
+        auto db = dao::EngineDb::create(path(kGameFile));
         dao::TableDef def(QStringLiteral("GameData"));
         def.CreateField(QStringLiteral("something"), dao::dbText);
         db->append(def);

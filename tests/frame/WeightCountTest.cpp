@@ -1,4 +1,4 @@
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ TEST(FrameWeightCount, CodesNameTheirClass)
     };
     for (const auto& c : cases) {
         ModWeightCount::weightcounter(c.code);
-        EXPECT_EQ(weighttable.toStdString(), c.table);
-        EXPECT_EQ(weightshort.toStdString(), c.shortName);
-        EXPECT_EQ(weightsingular.toStdString(), c.singular);
+        EXPECT_EQ(gs().weighttable.toStdString(), c.table);
+        EXPECT_EQ(gs().weightshort.toStdString(), c.shortName);
+        EXPECT_EQ(gs().weightsingular.toStdString(), c.singular);
     }
 }
 
@@ -29,8 +29,8 @@ TEST(FrameWeightCount, CodesOutsideTheTableChangeNothing)
     ModWeightCount::weightcounter(12);
     for (double code : {0.0, 16.0, 2.5, -1.0}) {
         ModWeightCount::weightcounter(code);
-        EXPECT_EQ(weighttable, QStringLiteral("SuperBantamweights")) << code;
-        EXPECT_EQ(weightshort, QStringLiteral("SuperBantam"));
-        EXPECT_EQ(weightsingular, QStringLiteral("SuperBantamweight"));
+        EXPECT_EQ(gs().weighttable, QStringLiteral("SuperBantamweights")) << code;
+        EXPECT_EQ(gs().weightshort, QStringLiteral("SuperBantam"));
+        EXPECT_EQ(gs().weightsingular, QStringLiteral("SuperBantamweight"));
     }
 }

@@ -1,7 +1,7 @@
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "frame/ModSetupBoxerRecord.h"
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "frame/screens/MDIForm1.h"
 #include "frame/ModNames.h"
 #include "frame/ModSetup.h"
@@ -30,10 +30,10 @@ protected:
     // World generation in a new file, as the start-up runs it.
     void generate()
     {
-        if (!QFile::exists(path(QStringLiteral("zarvo.mdb")))) dao::EngineDb::create(path(QStringLiteral("zarvo.mdb")));
+        if (!QFile::exists(path(kGameFile))) dao::EngineDb::create(path(kGameFile));
         EventScope(QStringLiteral("test.loadboxers")).run([] { ModSetup::loadboxers(); });
     }
-    std::shared_ptr<dao::EngineDb> open() { return dao::EngineDb::open(path(QStringLiteral("zarvo.mdb"))); }
+    std::shared_ptr<dao::EngineDb> open() { return dao::EngineDb::open(path(kGameFile)); }
     int rows(const QString& name)
     {
         auto db = open();
@@ -55,7 +55,7 @@ protected:
 TEST_F(FrameWorld, NewWorldHoldsOneHundredGeneratedBoxersPerClass)
 {
     generate();
-    EXPECT_EQ(currentweight, 16);
+    EXPECT_EQ(gs().currentweight, 16);
     EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(QStringLiteral("\n")).toStdString();
 
     auto db = open();
@@ -72,7 +72,7 @@ TEST_F(FrameWorld, NewWorldHoldsOneHundredGeneratedBoxersPerClass)
             EXPECT_EQ(v("rank"), n);
             EXPECT_EQ(v("gbfrank"), n);
             ModSetup::getmanager(n);
-            EXPECT_EQ(t("manager"), managername);
+            EXPECT_EQ(t("manager"), gs().managername);
             EXPECT_EQ(t("weight"), QString::fromLatin1(ModWeightCount::names(w).singular));
 
             // The record so far, and nothing since the career began.
@@ -195,9 +195,9 @@ TEST_F(FrameWorld, ClassTablesHaveTheBoxerRecordLayout)
         "contractfightsoffer:I contractrankoffer:I contractvalueoffer:D contractpercentoffer:I";
     const std::map<std::string, std::string> kind = {{"TEXT", "T"}, {"SMALLINT", "I"}, {"INTEGER", "L"}, {"DOUBLE", "D"},
                                                      {"BOOLEAN", "B"}, {"DATE", "Dt"}, {"LONGTEXT", "M"}};
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(kGameFile));
     sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path(QStringLiteral("zarvo.mdb")).toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(path(kGameFile).toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     for (int w : {1, 8, 15}) {
         std::string layout;
         sqlite3_stmt* st = nullptr;
@@ -218,15 +218,15 @@ TEST_F(FrameWorld, ClassTablesHaveTheBoxerRecordLayout)
 TEST_F(FrameWorld, OnlyMissingClassesAreBuilt)
 {
     {
-        auto db = dao::EngineDb::create(path(QStringLiteral("zarvo.mdb")));
+        auto db = dao::EngineDb::create(path(kGameFile));
         for (int w = 1; w <= 15; ++w)
             if (w != 5) ModSetup::createBoxerTable(*db, table(w));
     }
     generate();
     for (int w = 1; w <= 15; ++w) EXPECT_EQ(rows(table(w)), w == 5 ? 100 : 0) << table(w).toStdString();
 
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    QFile::remove(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(kGameFile));
+    QFile::remove(path(kGameFile));
     generate();
     const QStringList before = allNames();
     ASSERT_EQ(before.size(), 1500);
@@ -237,10 +237,10 @@ TEST_F(FrameWorld, OnlyMissingClassesAreBuilt)
 // A start cut off in the middle leaves every class whole or absent; the next start builds the rest.
 TEST_F(FrameWorld, CutOffStartLeavesClassesWholeOrAbsent)
 {
-    dao::EngineDb::create(path(QStringLiteral("zarvo.mdb")));
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
+    dao::EngineDb::create(path(kGameFile));
+    dao::closeConnection(path(kGameFile));
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(path(QStringLiteral("zarvo.mdb")).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(path(kGameFile).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     // A view in the way of the Middleweights makes that class fail.
     sqlite3_exec(raw, "CREATE VIEW \"Middleweights\" AS SELECT 1 AS x", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
@@ -250,8 +250,8 @@ TEST_F(FrameWorld, CutOffStartLeavesClassesWholeOrAbsent)
     EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModSetup.loadboxers("))) << dlg->shown[0].text.toStdString();
     for (int w = 1; w <= 15; ++w) EXPECT_EQ(rows(table(w)), w < 5 ? 100 : -1) << table(w).toStdString();
 
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    sqlite3_open_v2(path(QStringLiteral("zarvo.mdb")).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    dao::closeConnection(path(kGameFile));
+    sqlite3_open_v2(path(kGameFile).toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(raw, "DROP VIEW \"Middleweights\"", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     generate();
@@ -348,14 +348,14 @@ TEST(FrameManagers, NumbersNameTheComputerManagers)
     } cases[] = {{1, "ACE Ltd"}, {42, "Leisure  Ltd"}, {79, "U-Box Gym"}, {100, "Hilton Boxing"}};
     for (const auto& c : cases) {
         ModSetup::getmanager(c.number);
-        EXPECT_EQ(managername.toStdString(), c.name);
+        EXPECT_EQ(gs().managername.toStdString(), c.name);
     }
     for (int outside : {0, 101, -1}) {
-        managername = QStringLiteral("unchanged");
+        gs().managername = QStringLiteral("unchanged");
         ModSetup::getmanager(outside);
-        EXPECT_EQ(managername, QStringLiteral("unchanged")) << outside;
+        EXPECT_EQ(gs().managername, QStringLiteral("unchanged")) << outside;
     }
-    managername.clear();
+    gs().managername.clear();
 }
 
 }  // namespace

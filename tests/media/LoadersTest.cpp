@@ -1,4 +1,5 @@
-#include "GameFixture.h"
+#include "frame/GameState.h"
+#include "support/GameFixture.h"
 
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
@@ -151,8 +152,12 @@ TEST_F(MediaLoaders, EachSelectorPutsItsPictureOnItsPlace)
         const QSize boxSize = place.label ? place.label->size() : QSize();
         ASSERT_NO_THROW(s.load()) << s.what;
         EXPECT_TRUE(shows(place.picture(), s.resource, s.type)) << s.what;
-        if (place.label && place.image) EXPECT_EQ(place.label->size(), place.picture().size()) << s.what;
-        if (place.label && !place.image) EXPECT_EQ(place.label->size(), boxSize) << s.what;
+        if (place.label && place.image) {
+            EXPECT_EQ(place.label->size(), place.picture().size()) << s.what;
+        }
+        if (place.label && !place.image) {
+            EXPECT_EQ(place.label->size(), boxSize) << s.what;
+        }
     }
     EXPECT_TRUE(dlg->shown.empty());
     // Pictures are read in memory: nothing lands in the game's folder.
@@ -284,8 +289,8 @@ TEST_F(MediaLoaders, StartUpMeasuresTheDesktopAndShowsTheLogoCentred)
     MDIForm1::instance()->resize(1200, 800);
     Loadgraphics();
     const QSize desktop = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(screenwidth, float(desktop.width()));
-    EXPECT_EQ(screenheight, float(desktop.height()));
+    EXPECT_EQ(gs().screenwidth, float(desktop.width()));
+    EXPECT_EQ(gs().screenheight, float(desktop.height()));
     ASSERT_TRUE(Screens::isLoaded<frmLogo>());
     frmLogo* logo = Screens::get<frmLogo>();
     EXPECT_TRUE(shows(logo->picLogo->pixmap(), logoName(desktop.width(), desktop.height()), "JPG"));

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "media/screens/ModGraphics.h"
 #include "media/screens/ModSounds.h"
@@ -96,7 +96,9 @@ TEST_F(MediaResources, EveryResourceTheGameAsksForIsThereAtItsSizeOrLength)
             << p.name;
         EXPECT_EQ(pm.size(), QSize(p.w, p.h)) << p.name;
         // The site titles and the arrows lie over other pictures: they carry transparency.
-        if (type == QLatin1String("GIF")) EXPECT_TRUE(pm.hasAlphaChannel()) << p.name;
+        if (type == QLatin1String("GIF")) {
+            EXPECT_TRUE(pm.hasAlphaChannel()) << p.name;
+        }
     }
     // The right-facing flag is the left-facing one mirrored.
     for (const char* nation : kNations) {

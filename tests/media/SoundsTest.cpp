@@ -1,4 +1,5 @@
-#include "GameFixture.h"
+#include "frame/GameState.h"
+#include "support/GameFixture.h"
 
 #include "media/screens/ModSounds.h"
 #include "platform/EventScope.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-using ModSounds::soundindex;
 
 // A voice that plays until the test ends it.
 struct FakeVoice : ModSounds::Voice {
@@ -87,10 +87,10 @@ TEST_F(MediaSounds, EveryIdPlaysWithoutErrorAndIds14To20PlayNothing)
         const bool ok = EventScope(QStringLiteral("test.setsounds")).run([id] { ModSounds::setsounds(id); });
         EXPECT_TRUE(ok) << id;
         if (id >= 14 && id <= 20) {
-            EXPECT_EQ(soundindex, expected - 1) << id;  // no sound made
+            EXPECT_EQ(gs().soundindex, expected - 1) << id;  // no sound made
             EXPECT_EQ(ModSounds::voiceTotal(), before) << id;
         } else {
-            EXPECT_EQ(soundindex, expected++) << id;
+            EXPECT_EQ(gs().soundindex, expected++) << id;
         }
     }
     // Let the effects finish reading their wave data; none may fail.
@@ -124,7 +124,7 @@ TEST_F(MediaSounds, WithoutADeviceThePlayerIsToldOnceThenEveryCallIsQuiet)
     ModSounds::stopsounds(1);
     EXPECT_EQ(dlg->shown.size(), 1u);
     EXPECT_TRUE(voices.empty());
-    EXPECT_EQ(soundindex, 0);
+    EXPECT_EQ(gs().soundindex, 0);
     EXPECT_FALSE(ModSounds::ready());
 }
 
@@ -136,7 +136,7 @@ TEST_F(MediaSounds, ANegativeIdIsReportedAndPlaysNothing)
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].text, QStringLiteral("Could not load soundID"));
     EXPECT_EQ(dlg->shown[0].title, QStringLiteral("Failure"));
-    EXPECT_EQ(soundindex, 0);
+    EXPECT_EQ(gs().soundindex, 0);
     EXPECT_EQ(playing(), 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(MediaSounds, ThePoolStaysWithinItsBoundAndReusesFinishedVoices)
     for (int i = 0; i < 1000; ++i) ModSounds::setsounds(25);
     EXPECT_EQ(ModSounds::voiceCount(25), ModSounds::VoicesPerSound);
     EXPECT_EQ(static_cast<int>(voices.size()), preloaded + ModSounds::VoicesPerSound - 1);
-    EXPECT_EQ(soundindex, 999);
+    EXPECT_EQ(gs().soundindex, 999);
     int plays = 0;
     for (FakeVoice* v : of(QStringLiteral("PHONERING"))) plays += v->plays;
     EXPECT_EQ(plays, 1000);
@@ -162,7 +162,7 @@ TEST_F(MediaSounds, ThePoolStaysWithinItsBoundAndReusesFinishedVoices)
     }
     EXPECT_EQ(ModSounds::voiceTotal(), before);
     EXPECT_EQ(ModSounds::voiceCount(5), 1);
-    EXPECT_EQ(soundindex, 1999);
+    EXPECT_EQ(gs().soundindex, 1999);
 }
 
 TEST_F(MediaSounds, StopActsOnTheMostRecentSoundAndTheNightsCountdownStopsThemAll)
@@ -171,7 +171,7 @@ TEST_F(MediaSounds, StopActsOnTheMostRecentSoundAndTheNightsCountdownStopsThemAl
     ModSounds::setsounds(0);  // the jingle: index 0
     ModSounds::setsounds(4);
     ModSounds::setsounds(4);  // two crowds overlapping
-    EXPECT_EQ(soundindex, 2);
+    EXPECT_EQ(gs().soundindex, 2);
     EXPECT_EQ(of(QStringLiteral("AMBIENCE")).size(), 2u);
     EXPECT_EQ(playing(), 3);
 
@@ -185,28 +185,28 @@ TEST_F(MediaSounds, StopActsOnTheMostRecentSoundAndTheNightsCountdownStopsThemAl
     EXPECT_EQ(playing(), 3);
 
     for (int id : {3, 5, 12, 9}) ModSounds::setsounds(id);
-    EXPECT_EQ(soundindex, 6);
+    EXPECT_EQ(gs().soundindex, 6);
     // The end of a fight night: stop, count down, while above 0.
     do {
         ModSounds::stopsounds(1);
-        --soundindex;
-    } while (soundindex > 0);
-    EXPECT_EQ(soundindex, 0);
+        --gs().soundindex;
+    } while (gs().soundindex > 0);
+    EXPECT_EQ(gs().soundindex, 0);
     EXPECT_EQ(playing(), 1);  // sound 0 is left alone
     ModSounds::setsounds(27);
-    EXPECT_EQ(soundindex, 7);  // the engine's count goes on
+    EXPECT_EQ(gs().soundindex, 7);  // the engine's count goes on
 
     // A countdown from 0 makes one harmless stop request and leaves -1.
-    soundindex = 0;
+    gs().soundindex = 0;
     do {
         ModSounds::stopsounds(1);
-        --soundindex;
-    } while (soundindex > 0);
-    EXPECT_EQ(soundindex, -1);
+        --gs().soundindex;
+    } while (gs().soundindex > 0);
+    EXPECT_EQ(gs().soundindex, -1);
     ModSounds::playsounds(1);
     ModSounds::stopsounds(1);
     ModSounds::setsounds(1);
-    EXPECT_EQ(soundindex, 8);
+    EXPECT_EQ(gs().soundindex, 8);
     EXPECT_TRUE(dlg->shown.empty());
 }
 

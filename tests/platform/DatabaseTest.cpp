@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "frame/modDatabase.h"
 #include "platform/Dao.h"

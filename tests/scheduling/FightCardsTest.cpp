@@ -1,7 +1,7 @@
-#include "../frame/CraftedWorld.h"
-#include "GameFixture.h"
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
 
-#include "frame/Globals.h"
+#include "frame/GameState.h"
 #include "platform/Rnd.h"
 #include "scheduling/ModFightbill.h"
 
@@ -82,10 +82,11 @@ TEST_F(SchedulingFightCards, CardsOfSeveralWeeksKeepTheSlotRulesAndSkipWhoIsNotF
     }
     for (int n = 1; n <= 100; ++n) crafted::edit(3, n, {{QStringLiteral("lastaction"), 12}});
 
-    std::vector<int> announced;
-    ModFightbill::fightsetupweeks({{1, true}, {2, false}, {3, true}, {4, false}, {5, true}},
-                                  [&](int w) { announced.push_back(w); });
-    EXPECT_EQ(announced, (std::vector<int>{0, 1, 2, 3, 4}));
+    {
+        ModFightbill::CardDrawer cards;
+        for (const ModFightbill::Week w : {ModFightbill::Week{1, true}, {2, false}, {3, true}, {4, false}, {5, true}})
+            cards.draw(w);
+    }
     for (int weight = 1; weight <= ModWeightCount::ClassCount; ++weight) {
         const bool restricted = weight == 1 || weight == 8;
         for (int week = 1; week <= 5; ++week)
@@ -107,11 +108,14 @@ TEST_F(SchedulingFightCards, SeveralWeeksAtOnceDrawWhatOneCallPerWeekDraws)
     };
     crafted::edit(4, 30, {{QStringLiteral("contractfights"), 0}});
     SetTestSeed(77);
-    ModFightbill::fightsetupweeks({{1, true}, {2, false}, {3, true}});
+    {
+        ModFightbill::CardDrawer cards;
+        for (const ModFightbill::Week w : {ModFightbill::Week{1, true}, {2, false}, {3, true}}) cards.draw(w);
+    }
     const auto together = bookings();
 
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    dao::removeDatabaseFiles(path(QStringLiteral("zarvo.mdb")));
+    dao::closeConnection(path(kGameFile));
+    dao::removeDatabaseFiles(path(kGameFile));
     crafted::build();
     crafted::edit(4, 30, {{QStringLiteral("contractfights"), 0}});
     SetTestSeed(77);
@@ -149,8 +153,8 @@ TEST_F(SchedulingFightCards, TheCallsPathsAndThePlayersBout)
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.what);
-        dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-        dao::removeDatabaseFiles(path(QStringLiteral("zarvo.mdb")));
+        dao::closeConnection(path(kGameFile));
+        dao::removeDatabaseFiles(path(kGameFile));
         crafted::build();
         if (p.playerRank) {
             crafted::edit(6, p.playerRank > 100 ? 60 : p.playerRank,
@@ -216,8 +220,8 @@ TEST_F(SchedulingFightCards, ADrawThatCannotSucceedStopsAtItsBoundAndFillsFromTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-        dao::removeDatabaseFiles(path(QStringLiteral("zarvo.mdb")));
+        dao::closeConnection(path(kGameFile));
+        dao::removeDatabaseFiles(path(kGameFile));
         crafted::build();
         for (int n = 1; n <= 100; ++n)
             if (!c.free.count(n)) crafted::edit(9, n, {{QStringLiteral("contractfights"), 0}});

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModEmails.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        auto db = dao::EngineDb::create(path(QStringLiteral("zarvo.mdb")));
+        auto db = dao::EngineDb::create(path(kGameFile));
         dao::TableDef career(QStringLiteral("GameData"));
         for (const auto& f : ModSetup::gameDataFields()) career.CreateField(QString::fromLatin1(f.name), f.type);
         db->append(career);
@@ -54,11 +54,11 @@ protected:
             }
         }
         db->Close();
-        ModEmails::selectedheader.clear();
-        ModEmails::selectedmail = ModEmails::MailRef();
+        gs().selectedheader.clear();
+        gs().selectedmail = MailRef();
     }
 
-    std::shared_ptr<dao::EngineDb> open() { return dao::EngineDb::open(path(QStringLiteral("zarvo.mdb"))); }
+    std::shared_ptr<dao::EngineDb> open() { return dao::EngineDb::open(path(kGameFile)); }
 
     void addMail(const QString& header, const QString& subject = QStringLiteral("Subject"),
                  const QString& message = QStringLiteral("Hello$"), const QString& from = QStringLiteral("Assistant"))

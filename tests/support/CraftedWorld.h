@@ -66,7 +66,7 @@ inline void buildClass(dao::EngineDb& db, int weight)
 inline void build(const QString& manager = QStringLiteral("Test Manager"), int classes = ModWeightCount::ClassCount)
 {
     EventScope(QStringLiteral("test.craft")).run([&] {
-        auto db = dao::EngineDb::create(GamePath(QStringLiteral("zarvo.mdb")));
+        auto db = dao::EngineDb::create(GamePath(kGameFile));
         dao::TableDef def(QStringLiteral("GameData"));
         for (const auto& f : ModSetup::gameDataFields()) def.CreateField(QString::fromLatin1(f.name), f.type);
         db->append(def);
@@ -88,7 +88,7 @@ inline void build(const QString& manager = QStringLiteral("Test Manager"), int c
 inline void edit(int weight, int rank, const Fields& fields)
 {
     EventScope(QStringLiteral("test.edit")).run([&] {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(table(weight), dao::dbOpenDynaset);
         rs->FindFirst(QStringLiteral("rank=%1").arg(rank));
         ASSERT_FALSE(rs->NoMatch()) << rank;
@@ -102,7 +102,7 @@ inline void edit(int weight, int rank, const Fields& fields)
 inline std::vector<Fields> rows(int weight)
 {
     std::vector<Fields> out;
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     auto rs = db->OpenRecordset(table(weight), dao::dbOpenDynaset);
     const QStringList names = rs->fieldNames();
     while (!rs->eof()) {
@@ -122,7 +122,7 @@ struct Mail {
 inline std::vector<Mail> mails()
 {
     std::vector<Mail> out;
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     auto rs = db->OpenRecordset(QStringLiteral("Email"), dao::dbOpenDynaset);
     while (!rs->eof()) {
         out.push_back({rs->get(QStringLiteral("Header")).toString(), rs->get(QStringLiteral("Date")).toString(),
@@ -135,7 +135,7 @@ inline std::vector<Mail> mails()
 
 inline QString careerText(const char* field)
 {
-    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto db = modDatabase::OpenDatabase(kGameFile);
     auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
     return rs->get(QString::fromLatin1(field)).toString();
 }

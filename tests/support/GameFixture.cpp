@@ -1,6 +1,8 @@
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
+#include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/screens/OfficeView.h"
 #include "frame/screens/Screens.h"
 #include "frame/modErrorLog.h"
 #include "platform/Dao.h"
@@ -16,16 +18,18 @@ void GameFixture::SetUp()
     SetTestSeed(20070101);
     dlg = std::make_shared<ScriptedDialogs>();
     previousDialogs = setDialogs(dlg);
-    modErrorLog::errorinfo.clear();
+    resetGameState();
     modErrorLog::Err().Clear();
+    modErrorLog::install();
+    OfficeView::connect();
     ModSounds::resetEngine();
 }
 
 void GameFixture::TearDown()
 {
     Screens::unloadAll();
-    dao::closeConnection(path(QStringLiteral("zarvo.mdb")));
-    dao::closeConnection(path(QStringLiteral("zarvoBUP.mdb")));
+    dao::closeConnection(path(kGameFile));
+    dao::closeConnection(path(kBackupFile));
     setDialogs(previousDialogs);
 }
 

@@ -1,0 +1,13 @@
+// The day step's passes that are still to be written: each does nothing yet.
+#include "calendar/ModCalendar.h"
+
+namespace ModCalendar {
+
+void missionupdate() {}
+void monthupdate() {}
+void contracts() {}
+void dayupdate() {}
+void randomevent() {}
+void trainingupdate() {}
+
+}  // namespace ModCalendar

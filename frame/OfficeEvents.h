@@ -1,0 +1,82 @@
+#pragma once
+#include "frame/GameState.h"
+
+#include <QObject>
+#include <QString>
+
+// The screens a rule may ask to be shown, hidden or unloaded.
+enum class ScreenId { Office, Email, WriteEmail, Guide, Files, File, Calendar, Fightbill, Fights, Awards, Telephone, Gym };
+
+// What the contract-offer composer shows when it opens for a boxer: the offer
+// text, the addresses, the pending terms (empty where none is pending) and
+// which boxer and mail the offer belongs to.
+struct OfferDraft {
+    QString offertext;
+    QString to;
+    QString from;
+    QString terms[4];  // fights, combined rank, value, percent
+    int offerclass = 0;
+    int offerrow = -1;
+    MailRef offermail;
+};
+
+// How the game's rules tell the screens what happened. The rules never touch a
+// widget: they emit here, and the screens, connected when they load, act.
+class OfficeEvents : public QObject {
+    Q_OBJECT
+public:
+    static OfficeEvents& instance();
+
+signals:
+    // The notice board: a notice posted (shown, with its sound played apart),
+    // its text alone, or its visibility.
+    void noticePosted(const QString& text);
+    void boardText(const QString& text);
+    void boardVisible(bool visible);
+
+    // The progress display of a long pass: its caption, the bar's filled
+    // fraction (0 to 1, drawn over what is already there), the bar emptied, and
+    // the end of the pass (both hidden).
+    void progressStarted(const QString& caption);
+    void progressStepped(double fraction);
+    void progressCleared();
+    void progressFinished();
+
+    // Automatic advance has stopped.
+    void autoAdvanceStopped();
+    // The Kudos label's new text ("Kudos: 50000"; empty for none).
+    void kudosChanged(const QString& caption);
+    // A mail has arrived; the inbox's list no longer matches the table; the
+    // plain e-mail icon goes back on the office.
+    void newMail();
+    void inboxChanged();
+    void mailIconReset();
+
+    // Screens to bring to the front, to hide, or to close for good.
+    void screenShown(ScreenId screen);
+    void screenHidden(ScreenId screen);
+    // The offer composer opens for a boxer.
+    void composerOpened(const OfferDraft& draft);
+
+    // A sound to play (a sound id, 0 to 29).
+    void soundRequested(int id);
+    // Text for the clipboard (the error report).
+    void clipboardText(const QString& text);
+
+private:
+    OfficeEvents() = default;
+};
+
+// The office idioms.
+// Automatic advance ends: no further day is stepped until the player asks.
+void stopauto();
+// A notice on the office's notice board, then the "AHEM" sound.
+void shownotice(const QString& text);
+// The day's rules' notice: as shownotice, with automatic advance stopped
+// between the board and the sound.
+void postnotice(const QString& text);
+// A sound to play.
+void playsound(int id);
+// A screen to show or hide.
+void showscreen(ScreenId screen);
+void hidescreen(ScreenId screen);
