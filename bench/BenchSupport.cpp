@@ -3,10 +3,10 @@
 
 #include "frame/ModSetup.h"
 #include "platform/Dao.h"
-#include "support/ScriptedDialogs.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 
@@ -17,9 +17,7 @@ BenchWorld::BenchWorld()
     auto dlg = std::make_shared<ScriptedDialogs>();
     dlg->answerInput(QStringLiteral("Bench Manager"));
     setDialogs(dlg);
-    EventScope(QStringLiteral("bench.setup")).run([] {
-        ModSetup::setup2();
-    });
+    EventScope(QStringLiteral("bench.setup")).run([] { ModSetup::setup2(); });
     pristine = dir.filePath(QStringLiteral("pristine.mdb"));
     dao::copyDatabase(gameFile(), pristine);
 }

@@ -52,9 +52,15 @@ void shuffles(benchmark::State& state)
     run(state, false, "bench.shuffles", [] { ModSetup::randomrounds(); });
 }
 
-void first_cards(benchmark::State& state) { run(state, true, "bench.first_cards", [] { ModSetup::firstfightsetup(); }); }
+void first_cards(benchmark::State& state)
+{
+    run(state, true, "bench.first_cards", [] { ModSetup::firstfightsetup(); });
+}
 
-void retirements(benchmark::State& state) { run(state, false, "bench.retirements", [] { ModSetup::retirements(); }); }
+void retirements(benchmark::State& state)
+{
+    run(state, false, "bench.retirements", [] { ModSetup::retirements(); });
+}
 
 }  // namespace
 

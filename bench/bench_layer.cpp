@@ -26,7 +26,8 @@ void floor(benchmark::State& state)
             sqlite3_stmt* select = nullptr;
             sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + table + "\"").c_str(), -1, &select, nullptr);
             sqlite3_stmt* update = nullptr;
-            sqlite3_prepare_v2(db, ("UPDATE \"" + table + "\" SET \"age\"=\"age\" WHERE rowid=?").c_str(), -1, &update, nullptr);
+            sqlite3_prepare_v2(db, ("UPDATE \"" + table + "\" SET \"age\"=\"age\" WHERE rowid=?").c_str(), -1, &update,
+                               nullptr);
             std::vector<sqlite3_int64> rows;
             while (sqlite3_step(select) == SQLITE_ROW) {
                 rows.push_back(sqlite3_column_int64(select, 0));

@@ -6,8 +6,8 @@
 
 #include "platform/qt/AppSetup.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <cstdio>
 #include <map>

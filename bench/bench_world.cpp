@@ -7,8 +7,8 @@
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 namespace {
 

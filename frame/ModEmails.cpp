@@ -34,9 +34,11 @@ Boxer lookUp(int weight, int rank, int weekcount)
     ERL(2);
     std::shared_ptr<dao::Recordset> rs;
     if (weekcount == 1 || weekcount == 3)
-        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [rank]"));
+        rs =
+            db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [rank]"));
     else if (weekcount == 2 || weekcount == 4)
-        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [gbfrank]"));
+        rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable +
+                               QStringLiteral(" ORDER BY [gbfrank]"));
     else
         rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
     ERL(3);
@@ -67,10 +69,7 @@ Boxer lookUp(int weight, int rank, int weekcount)
     TRAIL_END("ModEmails.lookUp")
 }
 
-QString plainHeader()
-{
-    return QStringLiteral("%1").arg(Int(Rnd() * 100000000.0), 9, 10, QLatin1Char('0'));
-}
+QString plainHeader() { return QStringLiteral("%1").arg(Int(Rnd() * 100000000.0), 9, 10, QLatin1Char('0')); }
 
 QString offerHeader(const char* tag, int weight, int rank)
 {
@@ -115,87 +114,88 @@ void write(int emailtype, int weight, int rank, std::optional<std::pair<int, int
 
     QString from = assistant, subject, message, header, ending;
     switch (emailtype) {
-    case 1:
-        subject = QStringLiteral("Welcome to your office.");
-        message = welcometext();
-        header = plainHeader();
-        break;
-    case 2:
-        subject = QStringLiteral("Out Of Contract ") + gs().weighttable + QStringLiteral(": ") + boxerName;
-        message = heyBoss + QStringLiteral("Name: ") + boxerName + QStringLiteral("$Nationality: ") + b.nation +
-                  QStringLiteral("$Age: ") + b.age + QStringLiteral("$Kudos Value: ") + b.value +
-                  QStringLiteral("$$UBC Rank: ") + CStr(b.rank) + QStringLiteral("$DOD Rank: ") + CStr(b.gbfrank) +
-                  QStringLiteral("$Combined Rank: ") + CStr(b.rank + b.gbfrank) +
-                  QStringLiteral("$$More information is now available on file.") + signoff();
-        header = offerHeader("OFF", weight, b.rank);
-        break;
-    case 3:
-        from = boxerName;
-        subject = negotiations;
-        message = QStringLiteral("Hi ") + playername +
-                  QStringLiteral("$$I have decided to accept your contract offer.$$My contract will expire ") +
-                  b.contractexpiry + QStringLiteral("$");
-        header = plainHeader();
-        ending = QStringLiteral(" joins.");
-        break;
-    case 4:
-        from = boxerName;
-        subject = negotiations;
-        message = QStringLiteral("Hello ") + playername + QStringLiteral("$$I am not happy with my contract. $$") +
-                  gs().contractreasons;
-        header = offerHeader("NEG", weight, b.rank);
-        break;
-    case 5:
-        from = boxerName;
-        subject = negotiations;
-        message = QStringLiteral("Hello ") + playername +
-                  QStringLiteral("$$I am not happy with my contract and no longer want to negotiate. $$");
-        header = offerHeader("REF", weight, b.rank);
-        break;
-    case 6:
-        subject = QStringLiteral("Current Contract Status.");
-        message = heyBoss + QStringLiteral("Your ") + b.weight +
-                  QStringLiteral(" is now out of contract.$$Maybe you should negotiate a new deal before another "
-                                 "manager does.$Remember, he is not available for training, until he has some "
-                                 "fights to train for!") +
-                  signoff();
-        header = offerHeader("NEG", weight, b.rank);
-        break;
-    case 7:
-        subject = QStringLiteral("Boxer Contract Terminated.");
-        message = heyBoss + boxerName + QStringLiteral(" has left your stable.") + signoff();
-        header = plainHeader();
-        ending = QStringLiteral(" leaves.");
-        break;
-    case 8:
-        subject = negotiations;
-        message = heyBoss + boxerName + QStringLiteral(" has now got a contract with ") + b.manager +
-                  QStringLiteral(".") + signoff();
-        header = plainHeader();
-        break;
-    case 9:
-        subject = QStringLiteral("Boxer Retirement Notice.");
-        message = heyBoss + boxerName + QStringLiteral(" has decided to retire at the age of ") + b.age +
-                  QStringLiteral(".") + signoff();
-        header = plainHeader();
-        ending = QStringLiteral(" retires.");
-        break;
-    case 10:
-        subject = negotiations;
-        message = heyBoss + boxerName + QStringLiteral(" thinks you need more experience before he will join you.") +
-                  signoff();
-        header = plainHeader();
-        break;
-    case 11:
-        subject = QStringLiteral("New rookie Boxers.");
-        message = heyBoss + QStringLiteral("I have added the files of all new rookie Boxers.") + signoff();
-        header = plainHeader();
-        break;
-    case 12:
-        subject = QStringLiteral("Gloveline Award Results.");
-        message = heyBoss + awardtext + signoff();
-        header = plainHeader();
-        break;
+        case 1:
+            subject = QStringLiteral("Welcome to your office.");
+            message = welcometext();
+            header = plainHeader();
+            break;
+        case 2:
+            subject = QStringLiteral("Out Of Contract ") + gs().weighttable + QStringLiteral(": ") + boxerName;
+            message = heyBoss + QStringLiteral("Name: ") + boxerName + QStringLiteral("$Nationality: ") + b.nation +
+                      QStringLiteral("$Age: ") + b.age + QStringLiteral("$Kudos Value: ") + b.value +
+                      QStringLiteral("$$UBC Rank: ") + CStr(b.rank) + QStringLiteral("$DOD Rank: ") + CStr(b.gbfrank) +
+                      QStringLiteral("$Combined Rank: ") + CStr(b.rank + b.gbfrank) +
+                      QStringLiteral("$$More information is now available on file.") + signoff();
+            header = offerHeader("OFF", weight, b.rank);
+            break;
+        case 3:
+            from = boxerName;
+            subject = negotiations;
+            message = QStringLiteral("Hi ") + playername +
+                      QStringLiteral("$$I have decided to accept your contract offer.$$My contract will expire ") +
+                      b.contractexpiry + QStringLiteral("$");
+            header = plainHeader();
+            ending = QStringLiteral(" joins.");
+            break;
+        case 4:
+            from = boxerName;
+            subject = negotiations;
+            message = QStringLiteral("Hello ") + playername + QStringLiteral("$$I am not happy with my contract. $$") +
+                      gs().contractreasons;
+            header = offerHeader("NEG", weight, b.rank);
+            break;
+        case 5:
+            from = boxerName;
+            subject = negotiations;
+            message = QStringLiteral("Hello ") + playername +
+                      QStringLiteral("$$I am not happy with my contract and no longer want to negotiate. $$");
+            header = offerHeader("REF", weight, b.rank);
+            break;
+        case 6:
+            subject = QStringLiteral("Current Contract Status.");
+            message = heyBoss + QStringLiteral("Your ") + b.weight +
+                      QStringLiteral(
+                          " is now out of contract.$$Maybe you should negotiate a new deal before another "
+                          "manager does.$Remember, he is not available for training, until he has some "
+                          "fights to train for!") +
+                      signoff();
+            header = offerHeader("NEG", weight, b.rank);
+            break;
+        case 7:
+            subject = QStringLiteral("Boxer Contract Terminated.");
+            message = heyBoss + boxerName + QStringLiteral(" has left your stable.") + signoff();
+            header = plainHeader();
+            ending = QStringLiteral(" leaves.");
+            break;
+        case 8:
+            subject = negotiations;
+            message = heyBoss + boxerName + QStringLiteral(" has now got a contract with ") + b.manager +
+                      QStringLiteral(".") + signoff();
+            header = plainHeader();
+            break;
+        case 9:
+            subject = QStringLiteral("Boxer Retirement Notice.");
+            message = heyBoss + boxerName + QStringLiteral(" has decided to retire at the age of ") + b.age +
+                      QStringLiteral(".") + signoff();
+            header = plainHeader();
+            ending = QStringLiteral(" retires.");
+            break;
+        case 10:
+            subject = negotiations;
+            message = heyBoss + boxerName +
+                      QStringLiteral(" thinks you need more experience before he will join you.") + signoff();
+            header = plainHeader();
+            break;
+        case 11:
+            subject = QStringLiteral("New rookie Boxers.");
+            message = heyBoss + QStringLiteral("I have added the files of all new rookie Boxers.") + signoff();
+            header = plainHeader();
+            break;
+        case 12:
+            subject = QStringLiteral("Gloveline Award Results.");
+            message = heyBoss + awardtext + signoff();
+            header = plainHeader();
+            break;
     }
 
     ERL(3);
@@ -332,11 +332,11 @@ QString welcometext()
     return text + signoff();
 }
 
-
 QString lineOf(const dao::Recordset& rs)
 {
-    return rs.get(QStringLiteral("Date")).toString() + QStringLiteral(" - ") + rs.get(QStringLiteral("From")).toString() +
-           QStringLiteral(" - ") + rs.get(QStringLiteral("Subject")).toString();
+    return rs.get(QStringLiteral("Date")).toString() + QStringLiteral(" - ") +
+           rs.get(QStringLiteral("From")).toString() + QStringLiteral(" - ") +
+           rs.get(QStringLiteral("Subject")).toString();
 }
 
 namespace {
@@ -361,7 +361,6 @@ int locate(dao::Recordset& rs, const MailRef& mail)
         if (matches(rs, mail)) return i;
     return -1;
 }
-
 
 QString messagetext(const QString& message)
 {

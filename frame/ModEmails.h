@@ -4,7 +4,6 @@
 
 #include <QString>
 
-
 // The player's e-mail: the table Email and the twelve kinds of mail the game sends.
 namespace ModEmails {
 

@@ -168,7 +168,8 @@ void removeoffer(int weight, int rank, const MailRef& source)
     ERL(3);
     findboxer(rs, rank);
     ERL(4);
-    if (rs.get(QStringLiteral("contractfights")).toInt() > 0 && rs.get(QStringLiteral("contractfightsoffer")).toInt() >= 0) {
+    if (rs.get(QStringLiteral("contractfights")).toInt() > 0 &&
+        rs.get(QStringLiteral("contractfightsoffer")).toInt() >= 0) {
         clearoffer(rs);
         shownotice(QStringLiteral("Boxer now has a contract! A"));
         dropmail(source);

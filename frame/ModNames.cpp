@@ -78,8 +78,8 @@ struct Band {
 };
 
 constexpr Pick N(int code) { return {code, 1}; }
-constexpr Pick USA = N(1), ENGLAND = N(6), AUSTRALIA = N(8), MEXICO = N(28), ARGENTINA = N(29),
-               SOUTHAFRICA = N(41), PHILIPPINES = N(55);
+constexpr Pick USA = N(1), ENGLAND = N(6), AUSTRALIA = N(8), MEXICO = N(28), ARGENTINA = N(29), SOUTHAFRICA = N(41),
+               PHILIPPINES = N(55);
 constexpr Pick G2_7{2, 6}, G9_15{9, 7}, G9_23{9, 15}, G17_23{17, 7}, G25_37{25, 13}, G39_50{39, 12}, G52_55{52, 4};
 
 const std::vector<Band> kBands[15] = {

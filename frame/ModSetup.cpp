@@ -1,8 +1,8 @@
 #include "frame/ModSetup.h"
 
+#include "frame/GameState.h"
 #include "frame/ModEmails.h"
 #include "frame/ModWeightCount.h"
-#include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
@@ -25,18 +25,18 @@ const std::vector<FieldSpec>& gameDataFields()
             {"mandatoryweight", dbInteger}, {"mandatorychamp", dbInteger},     {"currentincome", dbDouble},
             {"currentexpense", dbDouble},
         };
-        static const char* const balances[] = {"balance1", "balance2", "balance3", "balance4",
-                                               "balance5", "balance6", "balance7", "balance8",
+        static const char* const balances[] = {"balance1", "balance2",  "balance3",  "balance4",
+                                               "balance5", "balance6",  "balance7",  "balance8",
                                                "balance9", "balance10", "balance11", "balance12"};
         static const char* const monthly[] = {
-            "income1", "expense1", "income2", "expense2", "income3",  "expense3",  "income4",  "expense4",
-            "income5", "expense5", "income6", "expense6", "income7",  "expense7",  "income8",  "expense8",
+            "income1", "expense1", "income2",  "expense2",  "income3",  "expense3",  "income4",  "expense4",
+            "income5", "expense5", "income6",  "expense6",  "income7",  "expense7",  "income8",  "expense8",
             "income9", "expense9", "income10", "expense10", "income11", "expense11", "income12", "expense12"};
         static const char* const history[] = {
-            "historyincome1",  "historyexpense1",  "historyincome2",  "historyexpense2",  "historyincome3",
-            "historyexpense3", "historyincome4",   "historyexpense4", "historyincome5",   "historyexpense5",
-            "historyincome6",  "historyexpense6",  "historyincome7",  "historyexpense7",  "historyincome8",
-            "historyexpense8", "historyincome9",   "historyexpense9", "historyincome10",  "historyexpense10",
+            "historyincome1",  "historyexpense1",  "historyincome2",  "historyexpense2", "historyincome3",
+            "historyexpense3", "historyincome4",   "historyexpense4", "historyincome5",  "historyexpense5",
+            "historyincome6",  "historyexpense6",  "historyincome7",  "historyexpense7", "historyincome8",
+            "historyexpense8", "historyincome9",   "historyexpense9", "historyincome10", "historyexpense10",
             "historyincome11", "historyexpense11", "historyincome12", "historyexpense12"};
         for (const char* n : balances) f.push_back({n, dbDouble});
         for (const char* n : monthly) f.push_back({n, dbDouble});
@@ -52,7 +52,8 @@ void setup2()
     ERL(1);
     const QString file = GamePath(kGameFile);
     ERL(2);
-    std::shared_ptr<dao::EngineDb> db = QFileInfo::exists(file) ? dao::EngineDb::open(file) : dao::EngineDb::create(file);
+    std::shared_ptr<dao::EngineDb> db =
+        QFileInfo::exists(file) ? dao::EngineDb::open(file) : dao::EngineDb::create(file);
     ERL(3);
     if (!modDatabase::TableExists(*db, QStringLiteral("GameData"))) {
         dao::TableDef def(QStringLiteral("GameData"));
@@ -91,7 +92,8 @@ void BoxMag()
         dao::TableDef def(QStringLiteral("BoxMag"));
         for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
             for (int slot = 1; slot <= 4; ++slot)
-                def.CreateField(QString::fromLatin1(ModWeightCount::names(c).singular) + QString::number(slot), dao::dbMemo);
+                def.CreateField(QString::fromLatin1(ModWeightCount::names(c).singular) + QString::number(slot),
+                                dao::dbMemo);
         ERL(5);
         db->append(def);
         ERL(6);
@@ -99,7 +101,8 @@ void BoxMag()
         rs->AddNew();
         for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
             for (int slot = 1; slot <= 4; ++slot)
-                rs->set(QString::fromLatin1(ModWeightCount::names(c).singular) + QString::number(slot), QStringLiteral(" "));
+                rs->set(QString::fromLatin1(ModWeightCount::names(c).singular) + QString::number(slot),
+                        QStringLiteral(" "));
         rs->Update();
         rs->Close();
         // The table and its row are committed together: never a table without its row.

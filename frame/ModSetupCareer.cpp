@@ -4,8 +4,8 @@
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
-#include "frame/Progress.h"
 #include "frame/OfficeEvents.h"
+#include "frame/Progress.h"
 #include "frame/modDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
@@ -56,8 +56,8 @@ Walk drawWalk()
 void writeWalk(const QString& field, const Walk& moved)
 {
     auto db = modDatabase::OpenDatabase(kGameFile);
-    auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [") + field +
-                                QStringLiteral("]"));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [") +
+                                field + QStringLiteral("]"));
     for (int r = 1; r <= 100; ++r, rs->MoveNext()) {
         if (rs->eof()) nobodyHolds(field, r);
         if (moved[r] == r) continue;

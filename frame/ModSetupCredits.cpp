@@ -22,45 +22,40 @@ void credits(int weightcode)
     auto board = [](const QString& text) { emit OfficeEvents::instance().boardText(text); };
     ERL(3);
     switch (weightcode) {
-    case 1:
-    case 2:
-        board(lines({QStringLiteral("Welcome to"), QStringLiteral("Ringwright"),
-                              QStringLiteral("Boxing Manager Edition")}));
-        break;
-    case 3:
-    case 4:
-        board(lines({QStringLiteral("Written / Created:"), QStringLiteral("The Ringwright Team"),
-                              QStringLiteral("Design, rules and code")}));
-        break;
-    case 5:
-    case 6:
-        board(lines({QStringLiteral("Graphics:"), QStringLiteral("The Ringwright Picture Shop")}));
-        break;
-    case 7:
-    case 8:
-        board(lines({QStringLiteral("Music / Audio:"), QStringLiteral("The Ringwright Sound Bench")}));
-        break;
-    case 9:
-    case 10:
-        board(lines({QStringLiteral("Testing / Support:"), QStringLiteral("Maren Holt"),
-                              QStringLiteral("Teo Vasquez")}));
-        break;
-    case 11:
-    case 12:
-        board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("Ines Kowal"),
-                              QStringLiteral("Rafe Dunmore"), QStringLiteral("Oona Pike")}));
-        break;
-    case 13:
-        board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("To all who support Ringwright...")}));
-        break;
-    case 14:
-        board(
-            lines({QStringLiteral("Special Thanks:"), QStringLiteral("...Could not have done it without you.")}));
-        break;
-    case 15:
-        board(QString());
-        emit OfficeEvents::instance().boardVisible(false);
-        break;
+        case 1:
+        case 2:
+            board(lines({QStringLiteral("Welcome to"), QStringLiteral("Ringwright"),
+                         QStringLiteral("Boxing Manager Edition")}));
+            break;
+        case 3:
+        case 4:
+            board(lines({QStringLiteral("Written / Created:"), QStringLiteral("The Ringwright Team"),
+                         QStringLiteral("Design, rules and code")}));
+            break;
+        case 5:
+        case 6: board(lines({QStringLiteral("Graphics:"), QStringLiteral("The Ringwright Picture Shop")})); break;
+        case 7:
+        case 8: board(lines({QStringLiteral("Music / Audio:"), QStringLiteral("The Ringwright Sound Bench")})); break;
+        case 9:
+        case 10:
+            board(lines(
+                {QStringLiteral("Testing / Support:"), QStringLiteral("Maren Holt"), QStringLiteral("Teo Vasquez")}));
+            break;
+        case 11:
+        case 12:
+            board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("Ines Kowal"),
+                         QStringLiteral("Rafe Dunmore"), QStringLiteral("Oona Pike")}));
+            break;
+        case 13:
+            board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("To all who support Ringwright...")}));
+            break;
+        case 14:
+            board(lines({QStringLiteral("Special Thanks:"), QStringLiteral("...Could not have done it without you.")}));
+            break;
+        case 15:
+            board(QString());
+            emit OfficeEvents::instance().boardVisible(false);
+            break;
     }
     TRAIL_END("ModSetup.credits")
 }

@@ -5,8 +5,8 @@
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
-#include "frame/Progress.h"
 #include "frame/OfficeEvents.h"
+#include "frame/Progress.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/Rnd.h"
@@ -60,8 +60,10 @@ std::vector<Retiree> findRetirees(const QString& table, int rows)
     while (first < past) {
         const int mid = (first + past) / 2;
         moveTo(*byAge, mid);
-        if (byAge->get(QStringLiteral("age")).toInt() >= 36) past = mid;
-        else first = mid + 1;
+        if (byAge->get(QStringLiteral("age")).toInt() >= 36)
+            past = mid;
+        else
+            first = mid + 1;
     }
     std::vector<Retiree> found;
     if (first < rows) moveTo(*byAge, first);
@@ -86,7 +88,8 @@ void tellThePlayer(std::vector<Retiree>& retirees, dao::Recordset& rs, int rows,
         for (; !rs.eof(); rs.MoveNext()) ++after;
         r.position = rows - after;
     }
-    std::sort(retirees.begin(), retirees.end(), [](const Retiree& a, const Retiree& b) { return a.position < b.position; });
+    std::sort(retirees.begin(), retirees.end(),
+              [](const Retiree& a, const Retiree& b) { return a.position < b.position; });
     for (std::size_t i = 0; i < retirees.size(); ++i) {
         if (!retirees[i].player) continue;
         int upUBC = 0, upDOD = 0;
@@ -161,11 +164,13 @@ void retireClass(int weight, int& erl)
         set("Name", gs().fullname);
         set("nation", gs().nationname);
         set("age", IntRnd(4, 16));
-        for (const char* f : {"wins", "losses", "draws", "kos", "fights", "rwins", "rlosses", "rdraws", "rkos", "rfights"})
+        for (const char* f :
+             {"wins", "losses", "draws", "kos", "fights", "rwins", "rlosses", "rdraws", "rkos", "rfights"})
             set(f, 0);
         set("endurance", IntRnd(1000));
         set("power", IntRnd(25, 75));
-        for (const char* f : {"defence", "speed", "accuracy", "resistance"}) set(f, x + static_cast<int>(Int(x * Rnd())));
+        for (const char* f : {"defence", "speed", "accuracy", "resistance"})
+            set(f, x + static_cast<int>(Int(x * Rnd())));
         set("booked", 0);
         set("fightno", 0);
         set("viewed", true);

@@ -1,11 +1,11 @@
 // World generation: the fifteen weight-class tables, each filled with 100
 // computer boxers, built at every start for whichever class is missing.
-#include "frame/ModSetupBoxerRecord.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
-#include "frame/Progress.h"
 #include "frame/OfficeEvents.h"
+#include "frame/Progress.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
@@ -69,15 +69,16 @@ void generateBoxer(dao::Recordset& rs, int weightcode, int n)
     rs.set(QStringLiteral("draws"), draws);
     rs.set(QStringLiteral("kos"), kos);
     rs.set(QStringLiteral("fights"), wins + losses + draws);
-    for (const QString& f : {QStringLiteral("rwins"), QStringLiteral("rlosses"), QStringLiteral("rdraws"), QStringLiteral("rkos"),
-                             QStringLiteral("rfights")})
+    for (const QString& f : {QStringLiteral("rwins"), QStringLiteral("rlosses"), QStringLiteral("rdraws"),
+                             QStringLiteral("rkos"), QStringLiteral("rfights")})
         rs.set(f, 0);
 
     rs.set(QStringLiteral("endurance"), IntRnd(1000));
     // A puncher (every prospect too) hits hard whatever his band.
     const bool puncher = static_cast<double>(wins) / (kos + 1) <= 1.5;
     rs.set(QStringLiteral("power"), puncher ? IntRnd(50) + 50 : IntRnd(A));
-    for (const QString& f : {QStringLiteral("defence"), QStringLiteral("speed"), QStringLiteral("accuracy"), QStringLiteral("resistance")})
+    for (const QString& f :
+         {QStringLiteral("defence"), QStringLiteral("speed"), QStringLiteral("accuracy"), QStringLiteral("resistance")})
         rs.set(f, IntRnd(A) + A);
 
     rs.set(QStringLiteral("booked"), 0);
@@ -86,10 +87,11 @@ void generateBoxer(dao::Recordset& rs, int weightcode, int n)
     rs.set(QStringLiteral("player"), false);
     rs.set(QStringLiteral("ubcfightoffer"), false);
     rs.set(QStringLiteral("gbffightoffer"), false);
-    for (const QString& f : {QStringLiteral("trainendurance"), QStringLiteral("trainpower"), QStringLiteral("traindefence"),
-                             QStringLiteral("trainspeed"), QStringLiteral("trainaccuracy"), QStringLiteral("trainresistance"),
-                             QStringLiteral("traindays"), QStringLiteral("traincost"), QStringLiteral("traininjury"),
-                             QStringLiteral("lastaction")})
+    for (const QString& f :
+         {QStringLiteral("trainendurance"), QStringLiteral("trainpower"), QStringLiteral("traindefence"),
+          QStringLiteral("trainspeed"), QStringLiteral("trainaccuracy"), QStringLiteral("trainresistance"),
+          QStringLiteral("traindays"), QStringLiteral("traincost"), QStringLiteral("traininjury"),
+          QStringLiteral("lastaction")})
         rs.set(f, 0);
     for (const QString& f : {QStringLiteral("injurymessage"), QStringLiteral("injurytext"), QStringLiteral("rhistory"),
                              QStringLiteral("history")})
@@ -97,8 +99,9 @@ void generateBoxer(dao::Recordset& rs, int weightcode, int n)
 
     if (prospect) {
         // A free agent with his demands.
-        for (const QString& f : {QStringLiteral("value"), QStringLiteral("previousvalue"), QStringLiteral("contractfights"),
-                                 QStringLiteral("contractrank"), QStringLiteral("contractvalue"), QStringLiteral("contractpercent")})
+        for (const QString& f :
+             {QStringLiteral("value"), QStringLiteral("previousvalue"), QStringLiteral("contractfights"),
+              QStringLiteral("contractrank"), QStringLiteral("contractvalue"), QStringLiteral("contractpercent")})
             rs.set(f, 0);
         rs.set(QStringLiteral("wantfights"), IntRnd(7) + 1);
         rs.set(QStringLiteral("wantrank"), 2 * n - IntRnd(n));

@@ -1,5 +1,5 @@
-#include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
+#include "frame/GameState.h"
 
 #include "platform/ErrorTrail.h"
 

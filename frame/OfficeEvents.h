@@ -5,7 +5,20 @@
 #include <QString>
 
 // The screens a rule may ask to be shown, hidden or unloaded.
-enum class ScreenId { Office, Email, WriteEmail, Guide, Files, File, Calendar, Fightbill, Fights, Awards, Telephone, Gym };
+enum class ScreenId {
+    Office,
+    Email,
+    WriteEmail,
+    Guide,
+    Files,
+    File,
+    Calendar,
+    Fightbill,
+    Fights,
+    Awards,
+    Telephone,
+    Gym
+};
 
 // What the contract-offer composer shows when it opens for a boxer: the offer
 // text, the addresses, the pending terms (empty where none is pending) and

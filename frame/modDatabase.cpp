@@ -52,9 +52,6 @@ std::unique_ptr<Database> OpenDatabase(const QString& fileName)
     TRAIL_END("modDatabase.OpenDatabase")
 }
 
-bool TableExists(dao::EngineDb& db, const QString& tableName)
-{
-    return db.tableExists(tableName);
-}
+bool TableExists(dao::EngineDb& db, const QString& tableName) { return db.tableExists(tableName); }
 
 }  // namespace modDatabase

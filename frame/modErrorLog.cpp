@@ -25,10 +25,7 @@ ErrObject& Err()
     return e;
 }
 
-void SaveError()
-{
-    g_saved = Err();
-}
+void SaveError() { g_saved = Err(); }
 
 void RestoreError()
 {
@@ -68,7 +65,8 @@ QString ReportText(const QString& handlerName, const ErrObject& e)
     text += gap + QStringLiteral("Error Description: ") + e.Description;
     text += gap + QStringLiteral("Additional Information: ") + gs().errorinfo + kCrLf + kCrLf;
     if (e.Erl != 0) text += QStringLiteral("\tLast known line number: ") + QString::number(e.Erl);
-    text += kCrLf + kCrLf + QStringLiteral("THIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
+    text += kCrLf + kCrLf +
+            QStringLiteral("THIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
     return text;
 }
 
@@ -81,11 +79,11 @@ void ReportError(const QString& handlerName)
     try {
         const QString backup = GamePath(kBackupFile);
         if (QFileInfo::exists(backup)) {
-            const QString question = QStringLiteral("An error has occurred. ") + kCrLf + kCrLf +
-                                     QStringLiteral("A backup of the database was created before you last booked a fight.") +
-                                     kCrLf + kCrLf + QStringLiteral("Restore this database backup & attempt restart?") +
-                                     kCrLf + kCrLf +
-                                     QStringLiteral("Note: This may not solve the error. If not skip this step next time.");
+            const QString question =
+                QStringLiteral("An error has occurred. ") + kCrLf + kCrLf +
+                QStringLiteral("A backup of the database was created before you last booked a fight.") + kCrLf + kCrLf +
+                QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
+                QStringLiteral("Note: This may not solve the error. If not skip this step next time.");
             if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
                 const QString game = GamePath(kGameFile);
                 try {

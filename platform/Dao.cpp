@@ -130,47 +130,48 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& v)
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Bool: sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0); break;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
-    case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(stmt, index, v.toDouble()); break;
-    default: {
-        const QByteArray utf8 = v.toString().toUtf8();
-        sqlite3_bind_text(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
-    }
+        case QMetaType::Bool: sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: sqlite3_bind_double(stmt, index, v.toDouble()); break;
+        default: {
+            const QByteArray utf8 = v.toString().toUtf8();
+            sqlite3_bind_text(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+        }
     }
 }
 
 QVariant column(sqlite3_stmt* stmt, int i)
 {
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                          sqlite3_column_bytes(stmt, i)));
-    case SQLITE_NULL: return QVariant();
-    default:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                              sqlite3_column_bytes(stmt, i)));
+        case SQLITE_NULL: return QVariant();
+        default:
+            return QVariant(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
     }
 }
 
 const char* declaredType(FieldType t)
 {
     switch (t) {
-    case dbBoolean: return "BOOLEAN";
-    case dbByte: return "TINYINT";
-    case dbInteger: return "SMALLINT";
-    case dbLong: return "INTEGER";
-    case dbCurrency: return "CURRENCY";
-    case dbSingle: return "FLOAT";
-    case dbDouble: return "DOUBLE";
-    case dbDate: return "DATE";
-    case dbText: return "TEXT COLLATE NOCASE";
-    case dbMemo: return "LONGTEXT COLLATE NOCASE";
+        case dbBoolean: return "BOOLEAN";
+        case dbByte: return "TINYINT";
+        case dbInteger: return "SMALLINT";
+        case dbLong: return "INTEGER";
+        case dbCurrency: return "CURRENCY";
+        case dbSingle: return "FLOAT";
+        case dbDouble: return "DOUBLE";
+        case dbDate: return "DATE";
+        case dbText: return "TEXT COLLATE NOCASE";
+        case dbMemo: return "LONGTEXT COLLATE NOCASE";
     }
     return "TEXT COLLATE NOCASE";
 }
@@ -178,9 +179,9 @@ const char* declaredType(FieldType t)
 FieldType typeFromDeclared(const QString& declared)
 {
     static const QHash<QString, FieldType> map = {
-        {"BOOLEAN", dbBoolean}, {"TINYINT", dbByte},   {"SMALLINT", dbInteger}, {"INTEGER", dbLong},
-        {"CURRENCY", dbCurrency}, {"FLOAT", dbSingle}, {"DOUBLE", dbDouble},    {"DATE", dbDate},
-        {"TEXT", dbText},       {"LONGTEXT", dbMemo},
+        {"BOOLEAN", dbBoolean},   {"TINYINT", dbByte},  {"SMALLINT", dbInteger}, {"INTEGER", dbLong},
+        {"CURRENCY", dbCurrency}, {"FLOAT", dbSingle},  {"DOUBLE", dbDouble},    {"DATE", dbDate},
+        {"TEXT", dbText},         {"LONGTEXT", dbMemo},
     };
     return map.value(declared.section(QLatin1Char(' '), 0, 0).toUpper(), dbText);
 }
@@ -195,24 +196,24 @@ FieldType typeFromDeclared(const QString& declared)
 std::optional<double> numberOf(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return static_cast<double>(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float: return v.toDouble();
-    case QMetaType::QDate: return SerialFromDate(v.toDate());
-    case QMetaType::QString: {
-        const QString s = v.toString().trimmed();
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return -1.0;
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return 0.0;
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        if (ok) return d;
-        return std::nullopt;
-    }
-    default: return std::nullopt;
+        case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return static_cast<double>(v.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float: return v.toDouble();
+        case QMetaType::QDate: return SerialFromDate(v.toDate());
+        case QMetaType::QString: {
+            const QString s = v.toString().trimmed();
+            if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return -1.0;
+            if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return 0.0;
+            bool ok = false;
+            const double d = s.toDouble(&ok);
+            if (ok) return d;
+            return std::nullopt;
+        }
+        default: return std::nullopt;
     }
 }
 
@@ -221,40 +222,44 @@ QVariant toStorage(const Recordset::Table::Column& col, const Value& value)
     const QVariant& v = value.variant();
     if (value.isNull()) return QVariant();
     switch (col.type) {
-    case dbText:
-    case dbMemo: return value.toString();
-    case dbBoolean: {
-        auto n = numberOf(v);
-        if (!n) conversionError(col.name);
-        return QVariant(qlonglong(*n != 0 ? 1 : 0));
-    }
-    case dbByte:
-    case dbInteger:
-    case dbLong: {
-        auto n = numberOf(v);
-        if (!n || std::isnan(*n)) conversionError(col.name);
-        const double lo = col.type == dbByte ? 0 : col.type == dbInteger ? -32768.0 : -2147483648.0;
-        const double hi = col.type == dbByte ? 255 : col.type == dbInteger ? 32767.0 : 2147483647.0;
-        const double r = std::nearbyint(*n);
-        if (r < lo || r > hi)
-            fail(err::NumericOverflow, "DAO.Field", QStringLiteral("Numeric field overflow in field '%1'.").arg(col.name));
-        return QVariant(qlonglong(r));
-    }
-    case dbCurrency:
-    case dbSingle:
-    case dbDouble: {
-        auto n = numberOf(v);
-        if (!n) conversionError(col.name);
-        return QVariant(*n);
-    }
-    case dbDate: {
-        QDate d;
-        if (v.typeId() == QMetaType::QDate) d = v.toDate();
-        else if (v.typeId() == QMetaType::QString) d = DateFromText(v.toString());
-        else if (auto n = numberOf(v)) d = DateFromSerial(*n);
-        if (!d.isValid()) conversionError(col.name);
-        return QVariant(d.toString(Qt::ISODate));
-    }
+        case dbText:
+        case dbMemo: return value.toString();
+        case dbBoolean: {
+            auto n = numberOf(v);
+            if (!n) conversionError(col.name);
+            return QVariant(qlonglong(*n != 0 ? 1 : 0));
+        }
+        case dbByte:
+        case dbInteger:
+        case dbLong: {
+            auto n = numberOf(v);
+            if (!n || std::isnan(*n)) conversionError(col.name);
+            const double lo = col.type == dbByte ? 0 : col.type == dbInteger ? -32768.0 : -2147483648.0;
+            const double hi = col.type == dbByte ? 255 : col.type == dbInteger ? 32767.0 : 2147483647.0;
+            const double r = std::nearbyint(*n);
+            if (r < lo || r > hi)
+                fail(err::NumericOverflow, "DAO.Field",
+                     QStringLiteral("Numeric field overflow in field '%1'.").arg(col.name));
+            return QVariant(qlonglong(r));
+        }
+        case dbCurrency:
+        case dbSingle:
+        case dbDouble: {
+            auto n = numberOf(v);
+            if (!n) conversionError(col.name);
+            return QVariant(*n);
+        }
+        case dbDate: {
+            QDate d;
+            if (v.typeId() == QMetaType::QDate)
+                d = v.toDate();
+            else if (v.typeId() == QMetaType::QString)
+                d = DateFromText(v.toString());
+            else if (auto n = numberOf(v))
+                d = DateFromSerial(*n);
+            if (!d.isValid()) conversionError(col.name);
+            return QVariant(d.toString(Qt::ISODate));
+        }
     }
     return v;
 }
@@ -263,21 +268,21 @@ QVariant fromStorage(FieldType type, const QVariant& stored)
 {
     if (!stored.isValid() || stored.isNull()) return QVariant();
     switch (type) {
-    case dbBoolean: return QVariant(stored.toLongLong() != 0);
-    case dbByte:
-    case dbInteger:
-    case dbLong: return QVariant(static_cast<int>(stored.toLongLong()));
-    case dbCurrency:
-    case dbSingle:
-    case dbDouble: return QVariant(stored.toDouble());
-    case dbDate: {
-        const QDate d = QDate::fromString(stored.toString(), Qt::ISODate);
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    case dbText:
-    case dbMemo:
-        if (stored.typeId() == QMetaType::Double) return QVariant(CStr(stored.toDouble()));
-        return QVariant(stored.toString());
+        case dbBoolean: return QVariant(stored.toLongLong() != 0);
+        case dbByte:
+        case dbInteger:
+        case dbLong: return QVariant(static_cast<int>(stored.toLongLong()));
+        case dbCurrency:
+        case dbSingle:
+        case dbDouble: return QVariant(stored.toDouble());
+        case dbDate: {
+            const QDate d = QDate::fromString(stored.toString(), Qt::ISODate);
+            return d.isValid() ? QVariant(d) : QVariant();
+        }
+        case dbText:
+        case dbMemo:
+            if (stored.typeId() == QMetaType::Double) return QVariant(CStr(stored.toDouble()));
+            return QVariant(stored.toString());
     }
     return stored;
 }
@@ -310,7 +315,8 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
 {
     const QString key = canonical(path);
     if (auto existing = registry()[key].lock(); existing && existing->db) {
-        if (create) fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
+        if (create)
+            fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
         return existing;
     }
     const bool exists = QFileInfo::exists(key);
@@ -325,7 +331,8 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
     const QByteArray utf8 = key.toUtf8();
     int rc = sqlite3_open_v2(utf8.constData(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QString::fromUtf8(sqlite3_errstr(rc));
         c->close();
         fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine", message + QStringLiteral(" (") + key + QLatin1Char(')'));
     }
@@ -349,12 +356,15 @@ std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& 
     const QString lower = name.toLower();
     if (auto it = c.tables.find(lower); it != c.tables.end()) return it->second;
 
-    sqlite3_stmt* stmt = prepare(c, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", source);
+    sqlite3_stmt* stmt =
+        prepare(c, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", source);
     bind(stmt, 1, name);
     QString stored;
     int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) stored = column(stmt, 0).toString();
-    else if (rc != SQLITE_DONE) failSqlite(c.db, rc, source);
+    if (rc == SQLITE_ROW)
+        stored = column(stmt, 0).toString();
+    else if (rc != SQLITE_DONE)
+        failSqlite(c.db, rc, source);
     sqlite3_reset(stmt);
     if (stored.isEmpty())
         fail(err::UnknownTable, source, QStringLiteral("Cannot find the input table or query '%1'.").arg(name));
@@ -382,10 +392,7 @@ std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& 
 // ---------------------------------------------------------------------------
 
 namespace {
-[[noreturn]] void typeMismatch()
-{
-    throw GameError(vberr::TypeMismatch, QString(), QStringLiteral("Type mismatch"));
-}
+[[noreturn]] void typeMismatch() { throw GameError(vberr::TypeMismatch, QString(), QStringLiteral("Type mismatch")); }
 }  // namespace
 
 double Value::toDouble() const
@@ -418,13 +425,13 @@ QString Value::toString() const
 {
     if (isNull()) return QString();
     switch (v_.typeId()) {
-    case QMetaType::Bool: return v_.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Int:
-    case QMetaType::LongLong: return QString::number(v_.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float: return CStr(v_.toDouble());
-    case QMetaType::QDate: return DateText(v_.toDate());
-    default: return v_.toString();
+        case QMetaType::Bool: return v_.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::Int:
+        case QMetaType::LongLong: return QString::number(v_.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float: return CStr(v_.toDouble());
+        case QMetaType::QDate: return DateText(v_.toDate());
+        default: return v_.toString();
     }
 }
 
@@ -486,7 +493,8 @@ void EngineDb::append(const TableDef& def)
     QString sql = QStringLiteral("CREATE TABLE ") + quoteIdent(def.name()) + QStringLiteral(" (");
     for (std::size_t i = 0; i < def.fields().size(); ++i) {
         if (i) sql += QStringLiteral(", ");
-        sql += quoteIdent(def.fields()[i].name) + QLatin1Char(' ') + QString::fromUtf8(declaredType(def.fields()[i].type));
+        sql +=
+            quoteIdent(def.fields()[i].name) + QLatin1Char(' ') + QString::fromUtf8(declaredType(def.fields()[i].type));
     }
     sql += QLatin1Char(')');
     touch(conn_);

@@ -38,7 +38,7 @@ constexpr int dbOpenDynaset = 2;
 
 // Engine error numbers the game may see.
 namespace err {
-constexpr long FileNotFound = 3024;        // "Could not find file"
+constexpr long FileNotFound = 3024;  // "Could not find file"
 constexpr long NoCurrentRecord = 3021;
 constexpr long UpdateWithoutEdit = 3020;
 constexpr long RecordDeleted = 3167;
@@ -51,7 +51,7 @@ constexpr long BadCriteria = 3077;
 constexpr long TableExists = 3010;
 constexpr long DatabaseExists = 3204;
 constexpr long NotADatabase = 3343;
-constexpr long EngineFailure = 3000;       // plus SQLite's primary result code
+constexpr long EngineFailure = 3000;  // plus SQLite's primary result code
 }  // namespace err
 
 // A field's value, as the old variant type carried it: empty (Null), Boolean,
@@ -188,9 +188,9 @@ private:
 // unit begins a transaction on the connection it touches, and the guard ends it.
 namespace unit {
 // Called by the event guard.
-void begin();                 // an event starts (nests)
-void end(bool success);       // the innermost event ends: commit, or roll back its own work
-int depth();                  // events running
+void begin();            // an event starts (nests)
+void end(bool success);  // the innermost event ends: commit, or roll back its own work
+int depth();             // events running
 // Commits what the running unit has written and goes on in a new unit.
 void commitRunning();
 }  // namespace unit

@@ -38,10 +38,7 @@ std::shared_ptr<Dialogs> setDialogs(std::shared_ptr<Dialogs> replacement)
 
 QString defaultMsgTitle() { return QString::fromUtf8(BuildSettings::ProductTitle); }
 
-int MsgBox(const QString& text, int style, const QString& title)
-{
-    return dialogs().msgBox(text, style, title);
-}
+int MsgBox(const QString& text, int style, const QString& title) { return dialogs().msgBox(text, style, title); }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {

@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 GameError::GameError(long number_, QString source_, QString description_, int line_)
-    : number(number_), source(std::move(source_)), description(std::move(description_)), line(line_),
+    : number(number_),
+      source(std::move(source_)),
+      description(std::move(description_)),
+      line(line_),
       whatText(description.toStdString())
-{
-}
+{}
 
 namespace trail {
 

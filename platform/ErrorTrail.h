@@ -41,11 +41,9 @@ GameError current();
     int erl_ = 0;   \
     (void)erl_;     \
     try {
-#define TRAIL_END(entry)                  \
-    }                                     \
-    catch (...) {                         \
-        ::trail::rethrow(entry, erl_);    \
-    }
+#define TRAIL_END(entry) \
+    }                    \
+    catch (...) { ::trail::rethrow(entry, erl_); }
 #define ERL(n) (erl_ = (n))
 
 // Errors the game raises itself, with the runtime's numbers.

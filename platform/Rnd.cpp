@@ -26,8 +26,8 @@ Generator& gen()
 {
     static Generator g = [] {
         Generator init;
-        seedState(init, static_cast<std::uint64_t>(
-                            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+        seedState(init,
+                  static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
         return init;
     }();
     return g;
@@ -50,17 +50,14 @@ std::uint64_t next(Generator& g)
 }
 }  // namespace
 
-double Rnd()
-{
-    return static_cast<double>(next(gen()) >> 11) * 0x1.0p-53;
-}
+double Rnd() { return static_cast<double>(next(gen()) >> 11) * 0x1.0p-53; }
 
 void Randomize()
 {
     Generator& g = gen();
-    std::uint64_t mix = g.testSeed
-        ? ++g.counter
-        : static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::uint64_t mix =
+        g.testSeed ? ++g.counter
+                   : static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     // Mix into the running state rather than replacing it, so two re-seeds within
     // one clock tick still give different sequences.
     std::uint64_t x = mix ^ next(g);
@@ -76,7 +73,4 @@ void SetTestSeed(std::uint64_t seed)
     g.counter = 0;
 }
 
-void ClearTestSeed()
-{
-    gen().testSeed = false;
-}
+void ClearTestSeed() { gen().testSeed = false; }

@@ -39,15 +39,9 @@ QDate DateFromText(const QString& text)
     return d;
 }
 
-int Weekday(const QDate& date)
-{
-    return date.dayOfWeek() % 7 + 1;
-}
+int Weekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
 
-long long CRound(double value)
-{
-    return static_cast<long long>(std::nearbyint(value));
-}
+long long CRound(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 long long IntDiv(double a, double b)
 {
@@ -60,12 +54,6 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 }
 
-QDate DateFromSerial(double serial)
-{
-    return kEpoch.addDays(static_cast<long long>(std::floor(serial)));
-}
+QDate DateFromSerial(double serial) { return kEpoch.addDays(static_cast<long long>(std::floor(serial))); }
 
-double SerialFromDate(const QDate& date)
-{
-    return static_cast<double>(kEpoch.daysTo(date));
-}
+double SerialFromDate(const QDate& date) { return static_cast<double>(kEpoch.daysTo(date)); }

@@ -40,10 +40,10 @@ int slotOfRank(int rank)
 int drawFirstRank(int k)
 {
     switch (k) {
-    case 1: return static_cast<int>(Int(Rnd() * 24 + 1));
-    case 2: return static_cast<int>(Int(Rnd() * 24 + 26));
-    case 3: return static_cast<int>(Int(Rnd() * 25 + 50));
-    default: return static_cast<int>(Int(Rnd() * 24 + 76));
+        case 1: return static_cast<int>(Int(Rnd() * 24 + 1));
+        case 2: return static_cast<int>(Int(Rnd() * 24 + 26));
+        case 3: return static_cast<int>(Int(Rnd() * 25 + 50));
+        default: return static_cast<int>(Int(Rnd() * 24 + 76));
     }
 }
 

@@ -6,4 +6,3 @@ frmTest::frmTest()
     setWindowTitle(QStringLiteral("Developer Panel"));
     setTwipsSize(9000, 6000);
 }
-

@@ -1,5 +1,5 @@
-#include "frame/GameState.h"
 #include "frame/screens/MDIForm1.h"
+#include "frame/GameState.h"
 
 #include "BuildSettings.h"
 #include "frame/ModSetup.h"
@@ -10,8 +10,8 @@
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
 #include "media/screens/ModGraphics.h"
-#include "media/screens/frmLogo.h"
 #include "media/screens/ModSounds.h"
+#include "media/screens/frmLogo.h"
 #include "platform/Dialogs.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
@@ -31,8 +31,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString versionText()
 {
-    return QString::number(BuildSettings::VersionMajor) + QLatin1Char('.') + QString::number(BuildSettings::VersionMinor) +
-           QLatin1Char('.') + QString::number(BuildSettings::VersionRevision);
+    return QString::number(BuildSettings::VersionMajor) + QLatin1Char('.') +
+           QString::number(BuildSettings::VersionMinor) + QLatin1Char('.') +
+           QString::number(BuildSettings::VersionRevision);
 }
 }  // namespace
 
@@ -110,8 +111,9 @@ void MDIForm1::MDIForm_Load()
         QFile probe(dir.filePath(QStringLiteral(".ringwright-write-test")));
         if (!dir.mkpath(QStringLiteral(".")) || !probe.open(QIODevice::WriteOnly)) {
             folderReady = false;
-            MsgBox(QStringLiteral("The game folder cannot be created or written:") + kCrLf + QDir::toNativeSeparators(g_dataFolder) +
-                       kCrLf + kCrLf + QStringLiteral("Please check that this folder can be written, then start the game again."),
+            MsgBox(QStringLiteral("The game folder cannot be created or written:") + kCrLf +
+                       QDir::toNativeSeparators(g_dataFolder) + kCrLf + kCrLf +
+                       QStringLiteral("Please check that this folder can be written, then start the game again."),
                    vb::vbCritical, defaultMsgTitle());
             return;
         }
@@ -145,7 +147,8 @@ QString MDIForm1::EmailLink(const QString& address, const QString& subject, cons
     QString link = address;
     if (link.left(7).toLower() != QLatin1String("mailto:")) link = QStringLiteral("mailto:") + link;
     if (!subject.isEmpty()) link += QStringLiteral("?subject=") + subject;
-    if (!body.isEmpty()) link += (subject.isEmpty() ? QStringLiteral("?") : QStringLiteral("&")) + QStringLiteral("body=") + body;
+    if (!body.isEmpty())
+        link += (subject.isEmpty() ? QStringLiteral("?") : QStringLiteral("&")) + QStringLiteral("body=") + body;
     return link;
 }
 
@@ -157,8 +160,10 @@ bool MDIForm1::OpenEmail(const QString& address, const QString& subject, const Q
 void MDIForm1::readmanual()
 {
     if (!urlOpener()(QUrl::fromLocalFile(manualPath(QStringLiteral("manual.htm")))))
-        MsgBox(QStringLiteral("Error opening Manual. Browse to Ringwright Installation Folder and double-click 'manual.htm' file."),
-               vb::vbExclamation, defaultMsgTitle());
+        MsgBox(
+            QStringLiteral(
+                "Error opening Manual. Browse to Ringwright Installation Folder and double-click 'manual.htm' file."),
+            vb::vbExclamation, defaultMsgTitle());
 }
 
 void MDIForm1::about_Click()
@@ -197,7 +202,8 @@ void MDIForm1::web_Click()
     EventScope(QStringLiteral("MDIForm1.web_Click")).run([] {
         const QString address = QString::fromUtf8(BuildSettings::MakerWeb);
         if (!urlOpener()(QUrl(address)))
-            MsgBox(QStringLiteral("Error opening default webbrowser. Browse to ") + address, vb::vbExclamation, defaultMsgTitle());
+            MsgBox(QStringLiteral("Error opening default webbrowser. Browse to ") + address, vb::vbExclamation,
+                   defaultMsgTitle());
     });
 }
 
@@ -206,7 +212,8 @@ void MDIForm1::glevinweb_Click()
     EventScope(QStringLiteral("MDIForm1.glevinweb_Click")).run([] {
         const QString address = QString::fromUtf8(BuildSettings::MagazineWeb);
         if (!urlOpener()(QUrl(address)))
-            MsgBox(QStringLiteral("Error opening default webbrowser. Browse to ") + address, vb::vbExclamation, defaultMsgTitle());
+            MsgBox(QStringLiteral("Error opening default webbrowser. Browse to ") + address, vb::vbExclamation,
+                   defaultMsgTitle());
     });
 }
 
@@ -215,7 +222,8 @@ void MDIForm1::email_Click()
     EventScope(QStringLiteral("MDIForm1.email_Click")).run([this] {
         const QString address = QString::fromUtf8(BuildSettings::SupportMail);
         if (!OpenEmail(address, QString(), QString()))
-            MsgBox(QStringLiteral("Error opening default Email Program. Send Email manually to '") + address + QLatin1Char('\''),
+            MsgBox(QStringLiteral("Error opening default Email Program. Send Email manually to '") + address +
+                       QLatin1Char('\''),
                    vb::vbExclamation, defaultMsgTitle());
     });
 }

@@ -7,9 +7,7 @@
 #include "frame/screens/frmEmail.h"
 #include "platform/ErrorTrail.h"
 
-
 namespace ModEmails {
-
 
 void reademail()
 {

@@ -35,18 +35,18 @@ void repaintNow(QWidget* w)
 GameScreen* screenOf(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Office: return Screens::get<frmOffice>();
-    case ScreenId::Email: return Screens::get<frmEmail>();
-    case ScreenId::WriteEmail: return Screens::get<frmWriteEmail>();
-    case ScreenId::Guide: return Screens::get<frmGuide>();
-    case ScreenId::Files: return Screens::get<frmFiles>();
-    case ScreenId::File: return Screens::get<frmFile>();
-    case ScreenId::Calendar: return Screens::get<frmCalendar>();
-    case ScreenId::Fightbill: return Screens::get<frmFightbill>();
-    case ScreenId::Awards: return Screens::get<frmAwards>();
-    case ScreenId::Telephone: return Screens::get<frmTelephone>();
-    case ScreenId::Gym: return Screens::get<frmGym>();
-    case ScreenId::Fights: break;
+        case ScreenId::Office: return Screens::get<frmOffice>();
+        case ScreenId::Email: return Screens::get<frmEmail>();
+        case ScreenId::WriteEmail: return Screens::get<frmWriteEmail>();
+        case ScreenId::Guide: return Screens::get<frmGuide>();
+        case ScreenId::Files: return Screens::get<frmFiles>();
+        case ScreenId::File: return Screens::get<frmFile>();
+        case ScreenId::Calendar: return Screens::get<frmCalendar>();
+        case ScreenId::Fightbill: return Screens::get<frmFightbill>();
+        case ScreenId::Awards: return Screens::get<frmAwards>();
+        case ScreenId::Telephone: return Screens::get<frmTelephone>();
+        case ScreenId::Gym: return Screens::get<frmGym>();
+        case ScreenId::Fights: break;
     }
     return nullptr;
 }
@@ -54,18 +54,18 @@ GameScreen* screenOf(ScreenId id)
 bool isLoaded(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Office: return Screens::isLoaded<frmOffice>();
-    case ScreenId::Email: return Screens::isLoaded<frmEmail>();
-    case ScreenId::WriteEmail: return Screens::isLoaded<frmWriteEmail>();
-    case ScreenId::Guide: return Screens::isLoaded<frmGuide>();
-    case ScreenId::Files: return Screens::isLoaded<frmFiles>();
-    case ScreenId::File: return Screens::isLoaded<frmFile>();
-    case ScreenId::Calendar: return Screens::isLoaded<frmCalendar>();
-    case ScreenId::Fightbill: return Screens::isLoaded<frmFightbill>();
-    case ScreenId::Awards: return Screens::isLoaded<frmAwards>();
-    case ScreenId::Telephone: return Screens::isLoaded<frmTelephone>();
-    case ScreenId::Gym: return Screens::isLoaded<frmGym>();
-    case ScreenId::Fights: break;
+        case ScreenId::Office: return Screens::isLoaded<frmOffice>();
+        case ScreenId::Email: return Screens::isLoaded<frmEmail>();
+        case ScreenId::WriteEmail: return Screens::isLoaded<frmWriteEmail>();
+        case ScreenId::Guide: return Screens::isLoaded<frmGuide>();
+        case ScreenId::Files: return Screens::isLoaded<frmFiles>();
+        case ScreenId::File: return Screens::isLoaded<frmFile>();
+        case ScreenId::Calendar: return Screens::isLoaded<frmCalendar>();
+        case ScreenId::Fightbill: return Screens::isLoaded<frmFightbill>();
+        case ScreenId::Awards: return Screens::isLoaded<frmAwards>();
+        case ScreenId::Telephone: return Screens::isLoaded<frmTelephone>();
+        case ScreenId::Gym: return Screens::isLoaded<frmGym>();
+        case ScreenId::Fights: break;
     }
     return false;
 }
@@ -124,7 +124,8 @@ void connect()
         board->setText(text);
         board->show();
     });
-    QObject::connect(events, &OfficeEvents::boardText, ctx, [](const QString& text) { office()->lblAhem->setText(text); });
+    QObject::connect(events, &OfficeEvents::boardText, ctx,
+                     [](const QString& text) { office()->lblAhem->setText(text); });
     QObject::connect(events, &OfficeEvents::boardVisible, ctx, [](bool visible) {
         frmOffice* o = office();
         repaintNow(o->lblLoad);
@@ -134,7 +135,8 @@ void connect()
 
     QObject::connect(events, &OfficeEvents::progressStarted, ctx, &progressStarted);
     QObject::connect(events, &OfficeEvents::progressStepped, ctx, &progressStepped);
-    QObject::connect(events, &OfficeEvents::progressCleared, ctx, [] { office()->picProgressBar->setPixmap(QPixmap()); });
+    QObject::connect(events, &OfficeEvents::progressCleared, ctx,
+                     [] { office()->picProgressBar->setPixmap(QPixmap()); });
     QObject::connect(events, &OfficeEvents::progressFinished, ctx, &progressFinished);
 
     // The calendar's caption and the office's timer always change together.
@@ -142,9 +144,8 @@ void connect()
         Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Advance Auto"));
         office()->Timer1->stop();
     });
-    QObject::connect(events, &OfficeEvents::kudosChanged, ctx, [](const QString& caption) {
-        office()->lblPoints->setText(caption);
-    });
+    QObject::connect(events, &OfficeEvents::kudosChanged, ctx,
+                     [](const QString& caption) { office()->lblPoints->setText(caption); });
 
     // A new mail starts the office's signal; one already running goes on unchanged.
     QObject::connect(events, &OfficeEvents::newMail, ctx, [] {

@@ -20,10 +20,7 @@ protected:
 };
 }  // namespace
 
-void GameScreen::setTwipsSize(int widthTwips, int heightTwips)
-{
-    setFixedSize(Twips(widthTwips), Twips(heightTwips));
-}
+void GameScreen::setTwipsSize(int widthTwips, int heightTwips) { setFixedSize(Twips(widthTwips), Twips(heightTwips)); }
 
 namespace Screens {
 
@@ -63,7 +60,8 @@ void showScreen(GameScreen* screen)
         window->setProperty("rwPlaced", true);
         const QSize outer = window->sizeHint();
         const QSize room = area()->viewport()->size();
-        window->move(std::max(0, (room.width() - outer.width()) / 2), std::max(0, (room.height() - outer.height()) / 2));
+        window->move(std::max(0, (room.width() - outer.width()) / 2),
+                     std::max(0, (room.height() - outer.height()) / 2));
     }
     window->show();
     window->raise();

@@ -2,11 +2,11 @@
 
 #include "frame/GameState.h"
 #include "frame/ModEmails.h"
-#include "frame/screens/ModEmailsDisplay.h"
 #include "frame/ModEmailsOffers.h"
+#include "frame/screens/ModEmailsDisplay.h"
+#include "frame/screens/ScreenStyle.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
-#include "frame/screens/ScreenStyle.h"
 #include "platform/qt/Twips.h"
 
 #include <QPainter>
@@ -49,10 +49,10 @@ frmEmail::frmEmail()
     lstEmails->setGeometry(TwipsRect(1920, 360, 6855, 705));
     lstEmails->setFont(arial);
     lstEmails->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstEmails->setStyleSheet(QStringLiteral(
-        "QListWidget { background: white; border: 1px solid #8c939b; }"
-        "QListWidget::item { padding: 0px 2px; }"
-        "QListWidget::item:selected { background: #2f6598; color: white; }"));
+    lstEmails->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; border: 1px solid #8c939b; }"
+                       "QListWidget::item { padding: 0px 2px; }"
+                       "QListWidget::item:selected { background: #2f6598; color: white; }"));
 
     lstEmails2 = new QListWidget(this);
     lstEmails2->setObjectName(QStringLiteral("lstEmails2"));
@@ -69,8 +69,10 @@ frmEmail::frmEmail()
 
     cmdReademail = button(this, "cmdReademail", QStringLiteral("Read Email"), TwipsRect(120, 600, 1575, 375));
     cmdDeleteemail = button(this, "cmdDeleteemail", QStringLiteral("Delete"), TwipsRect(120, 1320, 1575, 375));
-    cmdDeleteAllemail = button(this, "cmdDeleteAllemail", QStringLiteral("Delete All"), TwipsRect(120, 1800, 1575, 375));
-    cmdContractOffer = button(this, "cmdContractOffer", QStringLiteral("Offer Contract"), TwipsRect(120, 2520, 1575, 375));
+    cmdDeleteAllemail =
+        button(this, "cmdDeleteAllemail", QStringLiteral("Delete All"), TwipsRect(120, 1800, 1575, 375));
+    cmdContractOffer =
+        button(this, "cmdContractOffer", QStringLiteral("Offer Contract"), TwipsRect(120, 2520, 1575, 375));
     cmdRemoveOffer = button(this, "cmdRemoveOffer", QStringLiteral("Remove Offer"), TwipsRect(120, 3000, 1575, 375));
     cmdEmailclose = button(this, "cmdEmailclose", QStringLiteral("X"), TwipsRect(8520, 50, 255, 255));
     cmdEmailclose->setStyleSheet(QString::fromLatin1(kMailButtonStyle) +

@@ -30,11 +30,11 @@ frmGuide::frmGuide()
     cmdClose = new QPushButton(QStringLiteral("Close Guide"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Twips(5280), Twips(8520), Twips(1455), Twips(375));
-    cmdClose->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #f2f2f2; color: black; border: 1px solid #9a9a9a; border-radius: 3px;"
-        " font: 8.25pt 'Liberation Sans'; }"
-        "QPushButton:hover { background: white; }"
-        "QPushButton:pressed { background: #d8d8d8; }"));
+    cmdClose->setStyleSheet(
+        QStringLiteral("QPushButton { background: #f2f2f2; color: black; border: 1px solid #9a9a9a; border-radius: 3px;"
+                       " font: 8.25pt 'Liberation Sans'; }"
+                       "QPushButton:hover { background: white; }"
+                       "QPushButton:pressed { background: #d8d8d8; }"));
     connect(cmdClose, &QPushButton::clicked, this, &frmGuide::cmdClose_Click);
 }
 
@@ -57,7 +57,8 @@ QString frmGuide::guidetext()
         "QUICK GUIDE:",
         "A) KUDOS. Boxers gain Kudos by fighting. The fight Kudos purse depends on the Boxers rank with the greater "
         "amount going to the winner. ",
-        "You gain Kudos by taking a percentage from the Boxers purse. Training costs you Kudos per week. Training costs "
+        "You gain Kudos by taking a percentage from the Boxers purse. Training costs you Kudos per week. Training "
+        "costs "
         "depend on the boxers abilities and types chosen.",
         "",
         "B) GETTING BOXERS. Goto the files and select 'Boxer Information' then select a weight and click 'Out Of "

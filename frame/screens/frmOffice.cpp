@@ -145,10 +145,12 @@ frmOffice::frmOffice()
     const int iconW = 780, iconH = 540;
     imgCalendar = spot("imgCalendar", QStringLiteral("Calendar"), QColor(), TwipsRect(1440, 4560, 855, 1335));
     imgFiles = spot("imgFiles", QStringLiteral("Files"), QColor(), TwipsRect(1560, 6000, 1455, 1935));
-    imgBoxmag = spot("imgBoxmag", QStringLiteral("Magazine"), QColor(0xb0, 0x7f, 0x2a), TwipsRect(6240, 6615, iconW, iconH));
+    imgBoxmag =
+        spot("imgBoxmag", QStringLiteral("Magazine"), QColor(0xb0, 0x7f, 0x2a), TwipsRect(6240, 6615, iconW, iconH));
     imgUBCPC = spot("imgUBCPC", QStringLiteral("UBC"), QColor(0x2f, 0x6c, 0xae), TwipsRect(5280, 6600, iconW, iconH));
     imgGBFPC = spot("imgGBFPC", QStringLiteral("DOD"), QColor(0x9e, 0x3a, 0x3a), TwipsRect(5280, 7200, iconW, iconH));
-    imgNewEmail = spot("imgNewEmail", QStringLiteral("E-mail"), QColor(0x3c, 0x8a, 0x5e), TwipsRect(6240, 7200, iconW, iconH));
+    imgNewEmail =
+        spot("imgNewEmail", QStringLiteral("E-mail"), QColor(0x3c, 0x8a, 0x5e), TwipsRect(6240, 7200, iconW, iconH));
     imgTelephone = spot("imgTelephone", QStringLiteral("Telephone"), QColor(), TwipsRect(7935, 7815, 1185, 945));
     imgRight = spot("imgRight", QStringLiteral("Gym"), QColor(), TwipsRect(10440, 8040, 615, 495));
     imgCheat = spot("imgCheat", QString(), QColor(), TwipsRect(3525, 4680, 240, 240));
@@ -166,7 +168,8 @@ frmOffice::frmOffice()
     lblPoints->setObjectName(QStringLiteral("lblPoints"));
     lblPoints->setTextFormat(Qt::PlainText);
     lblPoints->setGeometry(TwipsRect(120, 120, 6255, 375));
-    lblPoints->setStyleSheet(QStringLiteral("color: white; font: bold 12pt 'Liberation Sans'; background: transparent;"));
+    lblPoints->setStyleSheet(
+        QStringLiteral("color: white; font: bold 12pt 'Liberation Sans'; background: transparent;"));
 
     lblAhem = new QLabel(this);
     lblAhem->setObjectName(QStringLiteral("lblAhem"));
@@ -221,9 +224,7 @@ void frmOffice::Form_Load()
     // The hub stays open for the whole run: its window has no close button.
     if (QMdiSubWindow* window = Screens::subWindow(this))
         window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    EventScope(QStringLiteral("frmOffice.Form_Load")).run([] {
-        ModGraphics::Officegraphics(0);
-    });
+    EventScope(QStringLiteral("frmOffice.Form_Load")).run([] { ModGraphics::Officegraphics(0); });
 }
 
 void frmOffice::setPicture(const QPixmap& picture)
@@ -465,8 +466,8 @@ void frmOffice::drawRoom(QPainter& p)
     p.drawRect(QRectF(desk.left() - 6, desk.top(), desk.width() + 12, 9));
 
     // The computer: the four desktop icons sit on its screen.
-    const QRect icons = imgUBCPC->geometry().united(imgGBFPC->geometry()).united(imgBoxmag->geometry()).united(
-        imgNewEmail->geometry());
+    const QRect icons =
+        imgUBCPC->geometry().united(imgGBFPC->geometry()).united(imgBoxmag->geometry()).united(imgNewEmail->geometry());
     const QRectF screen = QRectF(icons).adjusted(-10, -10, 10, 10);
     const QRectF bezel = screen.adjusted(-7, -7, 7, 7);
     p.setBrush(QColor(0x17, 0x1a, 0x1e));

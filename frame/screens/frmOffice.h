@@ -52,11 +52,11 @@ public:
     HotSpot* imgBoxmag;
     HotSpot* imgUBCPC;
     HotSpot* imgGBFPC;
-    HotSpot* imgNewEmail;    // the inbox; the new-mail signal blinks here
-    HotSpot* imgTelephone;   // the telephone; the ringing picture shows here
-    HotSpot* imgRight;       // the gym
-    HotSpot* imgCheat;       // no picture, no cursor
-    QPushButton* cmdTest;    // no caption, hidden
+    HotSpot* imgNewEmail;   // the inbox; the new-mail signal blinks here
+    HotSpot* imgTelephone;  // the telephone; the ringing picture shows here
+    HotSpot* imgRight;      // the gym
+    HotSpot* imgCheat;      // no picture, no cursor
+    QPushButton* cmdTest;   // no caption, hidden
 
     QLabel* lblPoints;       // "Kudos: ..."
     QLabel* lblAhem;         // the notice board

@@ -1,15 +1,15 @@
 #include "frame/screens/frmWriteEmail.h"
 
 #include "frame/ModEmailsOffers.h"
+#include "frame/screens/ScreenStyle.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
-#include "frame/screens/ScreenStyle.h"
 #include "platform/qt/Twips.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -146,8 +146,9 @@ frmWriteEmail::frmWriteEmail()
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(TwipsRect(1980, top, 1335, 285));
         b->setValidator(new OfferBoxValidator(limits, b));
-        b->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #6f7880; padding: 0px 2px; }"
-                                        "QLineEdit:focus { border-color: #2f6598; }"));
+        b->setStyleSheet(
+            QStringLiteral("QLineEdit { background: white; border: 1px solid #6f7880; padding: 0px 2px; }"
+                           "QLineEdit:focus { border-color: #2f6598; }"));
         b->installEventFilter(this);
         b->hide();
         return b;
@@ -290,10 +291,10 @@ void frmWriteEmail::cmdSend_Click()
 {
     EventScope(QStringLiteral("frmWriteEmail.cmdSend_Click")).run([this] {
         if (sending) return;
-        ModEmails::sendoffer(offerclass, offerrow,
-                             {txtContractFights->text(), txtContractRank->text(), txtContractValue->text(),
-                              txtContractPercent->text()},
-                             offermail);
+        ModEmails::sendoffer(
+            offerclass, offerrow,
+            {txtContractFights->text(), txtContractRank->text(), txtContractValue->text(), txtContractPercent->text()},
+            offermail);
         sending = true;
         lblTitle->setText(QStringLiteral("Sending..."));
         for (QLineEdit* box : {txtContractFights, txtContractRank, txtContractValue, txtContractPercent}) box->clear();

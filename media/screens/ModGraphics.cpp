@@ -1,5 +1,5 @@
-#include "frame/GameState.h"
 #include "media/screens/ModGraphics.h"
+#include "frame/GameState.h"
 
 #include "frame/ModSystem.h"
 #include "frame/screens/Screens.h"

@@ -1,5 +1,5 @@
-#include "frame/GameState.h"
 #include "media/screens/ModSounds.h"
+#include "frame/GameState.h"
 
 #include "media/ResourceData.h"
 #include "platform/Dialogs.h"
@@ -22,10 +22,10 @@ namespace {
 
 // The effect of each sound id; ids 14 to 20 have none.
 const char* const kSoundNames[30] = {
-    "VELK",      "EMAIL",      "APPLAUSE", "BOXBELL",  "AMBIENCE", "HOOKPUNCH", "BODYHOOKPUNCH", "HEADPUNCH",
-    "BODYPUNCH", "BLOCKPUNCH", "AHEM",     "BLOODPUNCH", "HURTHEAD", "HURTBODY", nullptr,   nullptr,
-    nullptr,     nullptr,      nullptr,    nullptr,    nullptr,    "COUNT",     "FILE",          "PAPER",
-    "PC",        "PHONERING",  "PHONEUP",  "ENDBELL",  "BOOS",     "DRUMROLL3",
+    "VELK",      "EMAIL",      "APPLAUSE", "BOXBELL",    "AMBIENCE", "HOOKPUNCH", "BODYHOOKPUNCH", "HEADPUNCH",
+    "BODYPUNCH", "BLOCKPUNCH", "AHEM",     "BLOODPUNCH", "HURTHEAD", "HURTBODY",  nullptr,         nullptr,
+    nullptr,     nullptr,      nullptr,    nullptr,      nullptr,    "COUNT",     "FILE",          "PAPER",
+    "PC",        "PHONERING",  "PHONEUP",  "ENDBELL",    "BOOS",     "DRUMROLL3",
 };
 
 // A voice over QSoundEffect. The wave data is read from the resources once and
@@ -102,7 +102,8 @@ Slot& acquire(Engine& e, int soundid, const QString& name)
         pool.push_back(makeSlot(e, name));
         return pool.back();
     }
-    Slot& oldest = *std::min_element(pool.begin(), pool.end(), [](const Slot& a, const Slot& b) { return a.index < b.index; });
+    Slot& oldest =
+        *std::min_element(pool.begin(), pool.end(), [](const Slot& a, const Slot& b) { return a.index < b.index; });
     oldest.voice->stop();
     return oldest;
 }

@@ -22,23 +22,23 @@ int QtDialogs::msgBox(const QString& text, int style, const QString& title)
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (style & 0x70) {
-    case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+        case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
     }
     switch (style & 0x7) {
-    case vb::vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case vb::vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case vb::vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+        case vb::vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case vb::vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+        case vb::vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return vb::vbYes;
-    case QMessageBox::No: return vb::vbNo;
-    case QMessageBox::Cancel: return vb::vbCancel;
-    default: return vb::vbOK;
+        case QMessageBox::Yes: return vb::vbYes;
+        case QMessageBox::No: return vb::vbNo;
+        case QMessageBox::Cancel: return vb::vbCancel;
+        default: return vb::vbOK;
     }
 }
 

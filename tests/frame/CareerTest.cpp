@@ -2,8 +2,8 @@
 #include "support/GameFixture.h"
 
 #include "frame/GameState.h"
-#include "frame/screens/MDIForm1.h"
 #include "frame/Progress.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
@@ -25,8 +25,7 @@ public:
     explicit ProgressWatch(frmOffice* office) : office_(office) { office->picProgressBar->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
-            steps.emplace_back(office_->lblLoad->text(), Progress::shownFraction());
+        if (e->type() == QEvent::Paint) steps.emplace_back(office_->lblLoad->text(), Progress::shownFraction());
         return false;
     }
     // The steps drawn under one caption; the start's own paints, which show the
@@ -58,12 +57,15 @@ QString welcome()
         "These are used to look at Boxer information, Management history, financial data and available options.",
         "",
         "- Computer:",
-        "I have added shortcuts on the desktop to the UBC & DOD Websites as well as a link to the Gloveline Website which "
-        "you may find useful. Also on the computer is your Email system. Use to read emails regarding contracts, results "
+        "I have added shortcuts on the desktop to the UBC & DOD Websites as well as a link to the Gloveline Website "
+        "which "
+        "you may find useful. Also on the computer is your Email system. Use to read emails regarding contracts, "
+        "results "
         "and more.",
         "",
         "- Telephone:",
-        "I have added my number and the number of all other managers to your phonebook. To book a fight, find the Boxers "
+        "I have added my number and the number of all other managers to your phonebook. To book a fight, find the "
+        "Boxers "
         "manager name via your files or the websites, select the name in the phonebook and 'Call' them. You can then "
         "make the arrangements for the fight.",
         " Phone me and you can send me out to find out of contract boxers, scout a boxer or watch a weight of fights "
@@ -75,12 +77,14 @@ QString welcome()
         "Friday night is fightnight. Select the weight for you & I to watch. Once watching you can work the Boxers "
         "corner of the fight you are watching.",
         "",
-        " We do not have any fighters at the moment but I have added the files of all new 'Rookie' boxers to your files.",
+        " We do not have any fighters at the moment but I have added the files of all new 'Rookie' boxers to your "
+        "files.",
         " To view, goto the files and select 'Boxer Information' then select a weight and click 'Out Of Contract Only. "
         "Once you select a boxer click 'Offer Contract'. The rest is upto you.",
         "",
         "Remember:",
-        " 1) The boxers gain Kudos by fighting. The fight Kudos purse depends on the Boxers rank with the greater amount "
+        " 1) The boxers gain Kudos by fighting. The fight Kudos purse depends on the Boxers rank with the greater "
+        "amount "
         "going to the winner. Higher the rank, better the purse.",
         " 2) You gain Kudos by taking a percentage from the Boxers purse.",
         "",
@@ -157,7 +161,9 @@ TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
         for (const auto& [f, v] : numbers) EXPECT_EQ(rs->get(f).toDouble(), v) << f.toStdString();
         int monthly = 0;
         for (const QString& f : rs->fieldNames()) {
-            if (QRegularExpression(QStringLiteral("^(history)?(income|expense)\\d+$|^balance\\d+$")).match(f).hasMatch()) {
+            if (QRegularExpression(QStringLiteral("^(history)?(income|expense)\\d+$|^balance\\d+$"))
+                    .match(f)
+                    .hasMatch()) {
                 EXPECT_EQ(rs->get(f).toDouble(), -1) << f.toStdString();
                 ++monthly;
             }
@@ -228,7 +234,8 @@ TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
     // The welcome mail.
     const auto mails = crafted::mails();
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0\\d{8}$")).match(mails[0].header).hasMatch()) << mails[0].header.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0\\d{8}$")).match(mails[0].header).hasMatch())
+        << mails[0].header.toStdString();
     EXPECT_EQ(mails[0].date, QStringLiteral("01/01/2007"));
     EXPECT_EQ(mails[0].from, QStringLiteral("Assistant"));
     EXPECT_EQ(mails[0].subject, QStringLiteral("Welcome to your office."));

@@ -42,11 +42,13 @@ TEST_F(FrameEmail, EveryKindHasItsSenderSubjectHeaderAndMessage)
     };
     const QString boxer = QStringLiteral("Hey Boss,$First5 LAST5");
     const std::vector<Kind> kinds = {
-        {1, 0, 0, "Assistant", "Welcome to your office.", "0\\d{8}", QStringLiteral("Hey Boss,$I have setup your office"),
-         QStringLiteral("provide general help.") + kSignoff, nullptr},
+        {1, 0, 0, "Assistant", "Welcome to your office.", "0\\d{8}",
+         QStringLiteral("Hey Boss,$I have setup your office"), QStringLiteral("provide general help.") + kSignoff,
+         nullptr},
         {2, 1, 100, "Assistant", "Out Of Contract Heavyweights: First100 LAST100", "OFF01100",
          QStringLiteral("Hey Boss,$Name: First100 LAST100$Nationality: Testland$Age: 20$Kudos Value: 100000$$UBC Rank: "
-                        "100$DOD Rank: 1$Combined Rank: 101$$More information is now available on file.") + kSignoff,
+                        "100$DOD Rank: 1$Combined Rank: 101$$More information is now available on file.") +
+             kSignoff,
          kSignoff, nullptr},
         {3, 12, 5, "First5 LAST5", "Contract Negotiations.", "0\\d{8}",
          QStringLiteral("Hi Test Manager$$I have decided to accept your contract offer.$$My contract will expire "
@@ -61,7 +63,8 @@ TEST_F(FrameEmail, EveryKindHasItsSenderSubjectHeaderAndMessage)
         {6, 12, 5, "Assistant", "Current Contract Status.", "NEG12005",
          QStringLiteral("Hey Boss,$Your SuperBantamweight is now out of contract.$$Maybe you should negotiate a new "
                         "deal before another manager does.$Remember, he is not available for training, until he has "
-                        "some fights to train for!") + kSignoff,
+                        "some fights to train for!") +
+             kSignoff,
          kSignoff, nullptr},
         {7, 12, 5, "Assistant", "Boxer Contract Terminated.", "0\\d{8}",
          boxer + QStringLiteral(" has left your stable.") + kSignoff, kSignoff, " - First5 LAST5 leaves."},
@@ -94,7 +97,8 @@ TEST_F(FrameEmail, EveryKindHasItsSenderSubjectHeaderAndMessage)
         const crafted::Mail& m = all.back();
         EXPECT_EQ(m.from, QString::fromUtf8(k.from));
         EXPECT_EQ(m.subject, QString::fromUtf8(k.subject));
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1$").arg(QString::fromLatin1(k.header))).match(m.header).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^%1$").arg(QString::fromLatin1(k.header))).match(m.header).hasMatch())
             << m.header.toStdString();
         EXPECT_EQ(m.date, QStringLiteral("01/01/2007"));
         EXPECT_FALSE(m.saved);
@@ -141,9 +145,9 @@ TEST_F(FrameEmail, TheTableIsBuiltOnceAndKeepsItsMails)
     {
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("Email"), dao::dbOpenDynaset);
-        EXPECT_EQ(rs->fieldNames(), (QStringList{QStringLiteral("Header"), QStringLiteral("Date"), QStringLiteral("From"),
-                                                 QStringLiteral("Subject"), QStringLiteral("Saved"),
-                                                 QStringLiteral("Message")}));
+        EXPECT_EQ(rs->fieldNames(),
+                  (QStringList{QStringLiteral("Header"), QStringLiteral("Date"), QStringLiteral("From"),
+                               QStringLiteral("Subject"), QStringLiteral("Saved"), QStringLiteral("Message")}));
     }
     ModEmails::email(11, 0, 0);
     ModEmails::email(4, 12, 5);

@@ -44,17 +44,17 @@ TEST_F(FrameErrorReport, ThreeDeepFailureShowsTheTrailOneProcedureALine)
     EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { outer(); });
 
     ASSERT_EQ(dlg->shown.size(), 1u);
-    const QString expected =
-        QStringLiteral("An error has occurred.  Contact support@example.org with the following information:"
-                       "\r\n\r\n\tVersion: 1.0.0"
-                       "\r\n\r\n\tFunction: frmCalendar.cmdAdvance_Click"
-                       "\r\n\r\n\tError Source: \r\n\t\tfrmCalendar.advance(12)\r\n\t\tModCalendar.updatecalendar(20)"
-                       "\r\n\t\tModCalendar.dayupdate(30)\r\n\t\tDAO.Recordset"
-                       "\r\n\r\n\tError Number: 3021"
-                       "\r\n\r\n\tError Description: No current record."
-                       "\r\n\r\n\tAdditional Information: Training\r\n\r\n"
-                       "\tLast known line number: 12"
-                       "\r\n\r\nTHIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
+    const QString expected = QStringLiteral(
+        "An error has occurred.  Contact support@example.org with the following information:"
+        "\r\n\r\n\tVersion: 1.0.0"
+        "\r\n\r\n\tFunction: frmCalendar.cmdAdvance_Click"
+        "\r\n\r\n\tError Source: \r\n\t\tfrmCalendar.advance(12)\r\n\t\tModCalendar.updatecalendar(20)"
+        "\r\n\t\tModCalendar.dayupdate(30)\r\n\t\tDAO.Recordset"
+        "\r\n\r\n\tError Number: 3021"
+        "\r\n\r\n\tError Description: No current record."
+        "\r\n\r\n\tAdditional Information: Training\r\n\r\n"
+        "\tLast known line number: 12"
+        "\r\n\r\nTHIS INFORMATION HAS BEEN COPIED TO THE CLIPBOARD. PASTE IT INTO A SUPPORT REQUEST EMAIL.");
     EXPECT_EQ(dlg->shown[0].text.toStdString(), expected.toStdString());
     EXPECT_EQ(dlg->shown[0].style, vb::vbCritical);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
@@ -81,12 +81,9 @@ TEST_F(FrameErrorReport, ReplaceCharsReplacesLeftToRight)
         int compare;
         const char* result;
     } cases[] = {
-        {"a::b", ":", "-", 1, "a--b"},
-        {"no colon", ":", "-", 1, "no colon"},
-        {"", ":", "-", 1, ""},
-        {"aXbx", "x", "_", 1, "a_b_"},
-        {"aXbx", "x", "_", 0, "aXb_"},
-        {"::", ":", "::", 1, "::::"},  // the replacement is never searched again
+        {"a::b", ":", "-", 1, "a--b"}, {"no colon", ":", "-", 1, "no colon"},
+        {"", ":", "-", 1, ""},         {"aXbx", "x", "_", 1, "a_b_"},
+        {"aXbx", "x", "_", 0, "aXb_"}, {"::", ":", "::", 1, "::::"},  // the replacement is never searched again
     };
     for (const auto& c : cases)
         EXPECT_EQ(modErrorLog::ReplaceChars(QString::fromLatin1(c.text), QString::fromLatin1(c.find),
@@ -145,7 +142,8 @@ TEST_F(FrameRollback, YesPutsTheBackupInPlaceAndShowsNoReport)
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_EQ(dlg->shown[0].title, QStringLiteral("Database Rollback"));
     EXPECT_EQ(dlg->shown[0].style, vb::vbYesNo + vb::vbCritical);
-    EXPECT_TRUE(dlg->shown[0].text.startsWith(QStringLiteral("An error has occurred. \r\n\r\nA backup of the database")));
+    EXPECT_TRUE(
+        dlg->shown[0].text.startsWith(QStringLiteral("An error has occurred. \r\n\r\nA backup of the database")));
     EXPECT_FALSE(QFile::exists(path(kBackupFile)));
     EXPECT_EQ(heavyweight1(), QStringLiteral(" "));
 

@@ -15,7 +15,9 @@ TEST_F(FrameGuide, TheHelpTextKeepsItsBlanksAndEmptyLines)
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 19);  // 18 lines, each ended by CR LF
     EXPECT_EQ(lines[0], QStringLiteral("MAIN CONTROLS:"));
-    EXPECT_EQ(lines[7], QStringLiteral("When watching your own Boxers fight, you can work the corner of your boxer between rounds. "));
+    EXPECT_EQ(
+        lines[7],
+        QStringLiteral("When watching your own Boxers fight, you can work the corner of your boxer between rounds. "));
     EXPECT_EQ(lines[8], QString());
     EXPECT_EQ(lines[9], QStringLiteral("QUICK GUIDE:"));
     EXPECT_TRUE(lines[10].startsWith(QStringLiteral("A) KUDOS. Boxers gain Kudos by fighting.")));
@@ -24,8 +26,8 @@ TEST_F(FrameGuide, TheHelpTextKeepsItsBlanksAndEmptyLines)
     EXPECT_TRUE(lines[13].startsWith(QStringLiteral("B) GETTING BOXERS. Goto the files")));
     EXPECT_EQ(lines[15], QString());
     EXPECT_TRUE(lines[16].startsWith(QStringLiteral("C) BOOKING FIGHTS.  To book a fight,")));
-    EXPECT_EQ(lines[17], QStringLiteral(
-                             "Make the arrangements for the fight and 'Confirm'. The fight will take place in the "
+    EXPECT_EQ(lines[17],
+              QStringLiteral("Make the arrangements for the fight and 'Confirm'. The fight will take place in the "
                              "arranged number of weeks time."));
     EXPECT_EQ(lines[18], QString());
 }

@@ -36,7 +36,8 @@ TEST_F(FrameInbox, ListsEveryMailAndShowsTheClickedOne)
     EXPECT_TRUE(inbox->cmdContractOffer->isHidden());
     EXPECT_TRUE(inbox->cmdRemoveOffer->isHidden());
 
-    addMail(QStringLiteral("000000001"), QStringLiteral("Welcome to your office."), QStringLiteral("Hey Boss,$$Line$tail"));
+    addMail(QStringLiteral("000000001"), QStringLiteral("Welcome to your office."),
+            QStringLiteral("Hey Boss,$$Line$tail"));
     addMail(QStringLiteral("OFF01003"), QStringLiteral("Out Of Contract Heavyweights: First3 LAST3"));
     // New mails appear only when the list is refilled.
     EXPECT_EQ(inbox->lstEmails->count(), 0);
@@ -77,7 +78,7 @@ TEST_F(FrameInbox, OfferButtonsFollowTheHeaderKind)
         int rank;
     } cases[] = {
         {"NEG12005", true, 12, 5},
-        {"REF03004", false, 12, 5},   // keeps the last offer's boxer
+        {"REF03004", false, 12, 5},  // keeps the last offer's boxer
         {"OFF01100", true, 1, 100},
         {"000123456", false, 1, 100},
     };

@@ -2,8 +2,8 @@
 #include "support/GameFixture.h"
 
 #include "BuildSettings.h"
-#include "frame/screens/MDIForm1.h"
 #include "frame/ModSystem.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
@@ -68,7 +68,8 @@ TEST_F(FrameMainWindow, MenusInOrder)
     EXPECT_EQ(captions, (QStringList{"About", "Manual", "Website", "Email", "Visit Gloveline Website"}));
     QStringList manual;
     for (QAction* a : MDIForm1::instance()->menuBar()->actions()[1]->menu()->actions()) manual << a->text();
-    EXPECT_EQ(manual, (QStringList{"Quick Start Guide", "Web Version (IE Required)", "Text Version (Notepad Required)"}));
+    EXPECT_EQ(manual,
+              (QStringList{"Quick Start Guide", "Web Version (IE Required)", "Text Version (Notepad Required)"}));
 }
 
 TEST_F(FrameMainWindow, MailLinks)
@@ -96,7 +97,8 @@ TEST_F(FrameMainWindow, AboutShowsTitleAndVersion)
 {
     MDIForm1::instance()->about_Click();
     ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_EQ(dlg->shown[0].text, QString::fromUtf8(BuildSettings::ProductTitle) + QStringLiteral("\r\nVersion: 1.0.0"));
+    EXPECT_EQ(dlg->shown[0].text,
+              QString::fromUtf8(BuildSettings::ProductTitle) + QStringLiteral("\r\nVersion: 1.0.0"));
     EXPECT_EQ(dlg->shown[0].title, QStringLiteral("About"));
     EXPECT_EQ(dlg->shown[0].style, vb::vbInformation);
 }
@@ -112,9 +114,12 @@ TEST_F(FrameMainWindow, LinksThatCannotOpenSayWhereToGo)
     w->txtmanual_Click();
     const QStringList texts = dlg->texts();
     ASSERT_EQ(texts.size(), 5);
-    EXPECT_EQ(texts[0], QStringLiteral("Error opening default webbrowser. Browse to ") + QString::fromUtf8(BuildSettings::MakerWeb));
-    EXPECT_EQ(texts[1], QStringLiteral("Error opening default webbrowser. Browse to ") + QString::fromUtf8(BuildSettings::MagazineWeb));
-    EXPECT_EQ(texts[2], QStringLiteral("Error opening default Email Program. Send Email manually to 'support@example.org'"));
+    EXPECT_EQ(texts[0], QStringLiteral("Error opening default webbrowser. Browse to ") +
+                            QString::fromUtf8(BuildSettings::MakerWeb));
+    EXPECT_EQ(texts[1], QStringLiteral("Error opening default webbrowser. Browse to ") +
+                            QString::fromUtf8(BuildSettings::MagazineWeb));
+    EXPECT_EQ(texts[2],
+              QStringLiteral("Error opening default Email Program. Send Email manually to 'support@example.org'"));
     EXPECT_TRUE(texts[3].startsWith(QStringLiteral("Error opening Manual.")));
     EXPECT_TRUE(texts[4].contains(QStringLiteral("Function: MDIForm1.txtmanual_Click")));  // the error report
     EXPECT_EQ(opened[2], QStringLiteral("mailto:support@example.org"));

@@ -22,11 +22,11 @@ TEST(FrameNations, BandEdgesOfTheClassTables)
         int weight, percent;
         Pick pick;
     } cases[] = {
-        {1, 1, USA},          {1, 50, USA},        {1, 51, England},   {1, 87, G17_23},   {1, 88, G39_50},
-        {1, 100, G9_15},      {2, 75, G2_7},       {2, 76, G39_50},    {2, 86, G39_50},   {2, 87, G39_50},
-        {2, 88, G17_23},      {3, 90, SouthAfrica}, {3, 91, G9_15},    {4, 100, G9_23},   {6, 41, Argentina},
-        {6, 55, Argentina},   {6, 56, England},    {9, 21, Mexico},    {11, 25, Mexico},  {11, 26, G25_37},
-        {12, 80, Philippines}, {15, 1, G52_55},    {15, 40, G52_55},   {15, 41, Mexico},  {15, 100, G9_23},
+        {1, 1, USA},           {1, 50, USA},         {1, 51, England}, {1, 87, G17_23},  {1, 88, G39_50},
+        {1, 100, G9_15},       {2, 75, G2_7},        {2, 76, G39_50},  {2, 86, G39_50},  {2, 87, G39_50},
+        {2, 88, G17_23},       {3, 90, SouthAfrica}, {3, 91, G9_15},   {4, 100, G9_23},  {6, 41, Argentina},
+        {6, 55, Argentina},    {6, 56, England},     {9, 21, Mexico},  {11, 25, Mexico}, {11, 26, G25_37},
+        {12, 80, Philippines}, {15, 1, G52_55},      {15, 40, G52_55}, {15, 41, Mexico}, {15, 100, G9_23},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << c.weight << ", percent " << c.percent);
@@ -57,12 +57,9 @@ TEST(FrameNations, ListTextsParseWhateverTheLineEnds)
         QByteArray text;
         QStringList names;
     } cases[] = {
-        {"Aaron\nBrady\n", {"Aaron", "Brady"}},
-        {"Aaron\r\nBrady", {"Aaron", "Brady"}},
-        {"Aaron\r\nBrady\r\n", {"Aaron", "Brady"}},
-        {QByteArray("DE LEO\nO'NEILL\n\0\0\0", 19), {"DE LEO", "O'NEILL"}},
-        {"Aaron\n\nBrady\n\n", {"Aaron", "Brady"}},
-        {"", {}},
+        {"Aaron\nBrady\n", {"Aaron", "Brady"}},     {"Aaron\r\nBrady", {"Aaron", "Brady"}},
+        {"Aaron\r\nBrady\r\n", {"Aaron", "Brady"}}, {QByteArray("DE LEO\nO'NEILL\n\0\0\0", 19), {"DE LEO", "O'NEILL"}},
+        {"Aaron\n\nBrady\n\n", {"Aaron", "Brady"}}, {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ModNames::parseList(c.text), c.names) << c.text.toStdString();
 }
@@ -87,8 +84,10 @@ TEST(FrameNations, EveryNationHasItsTwoBuiltInLists)
                     EXPECT_TRUE((ch.isLetter() && ch.unicode() < 128) || ch == u' ' || ch == u'\'' || ch == u'-')
                         << name.toStdString();
             }
-        for (const QString& name : first) EXPECT_NE(name, name.toUpper()) << "first name in capitals: " << name.toStdString();
-        for (const QString& name : sur) EXPECT_EQ(name, name.toUpper()) << "surname not in capitals: " << name.toStdString();
+        for (const QString& name : first)
+            EXPECT_NE(name, name.toUpper()) << "first name in capitals: " << name.toStdString();
+        for (const QString& name : sur)
+            EXPECT_EQ(name, name.toUpper()) << "surname not in capitals: " << name.toStdString();
     }
 }
 

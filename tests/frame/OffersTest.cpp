@@ -120,7 +120,8 @@ TEST_F(FrameOffers, SendStoresTheTermsWithTheirDefaults)
 
 TEST_F(FrameOffers, SendStoresOnTheBoxerItWasOpenedForAndDeletesOnlyItsMail)
 {
-    frmEmail* inbox = showOfferMail({QStringLiteral("OFF01003"), QStringLiteral("OFF05006"), QStringLiteral("000000009")});
+    frmEmail* inbox =
+        showOfferMail({QStringLiteral("OFF01003"), QStringLiteral("OFF05006"), QStringLiteral("000000009")});
     inbox->cmdContractOffer_Click();
     frmWriteEmail* w = composer();
     // Meanwhile another offer mail is shown, and First3 drops to rank 4.
@@ -162,7 +163,8 @@ TEST_F(FrameOffers, AClassWithABoxerUnderContractRefusesBothButtons)
     setBoxer(HW, 9, QStringLiteral("player"), true);
     setBoxer(HW, 9, QStringLiteral("contractfights"), 2);
     setBoxer(HW, 3, QStringLiteral("contractfightsoffer"), 5);
-    frmEmail* inbox = showOfferMail({QStringLiteral("OFF01003"), QStringLiteral("NEG01003"), QStringLiteral("OFF05002")});
+    frmEmail* inbox =
+        showOfferMail({QStringLiteral("OFF01003"), QStringLiteral("NEG01003"), QStringLiteral("OFF05002")});
     Screens::show<frmFile>();
 
     inbox->cmdContractOffer_Click();
@@ -209,10 +211,8 @@ TEST_F(FrameOffers, RemoveOfferClearsTheOfferInBothBranches)
         const char* notice;
         bool inboxHidden;
     } cases[] = {
-        {0, 3, "Offer has been removed! A", true},
-        {0, -1, "Offer has been removed! A", true},
-        {4, 3, "Boxer now has a contract! A", false},
-        {4, 0, "Boxer now has a contract! A", false},
+        {0, 3, "Offer has been removed! A", true},    {0, -1, "Offer has been removed! A", true},
+        {4, 3, "Boxer now has a contract! A", false}, {4, 0, "Boxer now has a contract! A", false},
         {4, -1, "Offer has been removed! A", true},
     };
     for (const auto& c : cases) {
@@ -257,10 +257,10 @@ protected:
     QLineEdit* box(char which)
     {
         switch (which) {
-        case 'F': return composer()->txtContractFights;
-        case 'R': return composer()->txtContractRank;
-        case 'V': return composer()->txtContractValue;
-        default: return composer()->txtContractPercent;
+            case 'F': return composer()->txtContractFights;
+            case 'R': return composer()->txtContractRank;
+            case 'V': return composer()->txtContractValue;
+            default: return composer()->txtContractPercent;
         }
     }
     static void type(QLineEdit* b, QChar c)
@@ -283,25 +283,18 @@ TEST_F(FrameOfferKeys, TheFilterKeepsEachBoxInItsRange)
         const char* keys;
         const char* result;
     } cases[] = {
-        {'F', "", -1, "15", "5"},            // 15 is above 10: starts afresh
-        {'F', "", -1, "10", "10"},
-        {'F', "", -1, "100", "10"},          // beyond two characters
-        {'F', "", -1, "a-\r+ .", ""},        // letters, signs and Enter are discarded
-        {'F', "12", -1, "\b", "1"},           // Backspace works
-        {'F', "1", 0, "9", "9"},              // tested as 19 wherever the caret stands
-        {'F', "1", 0, "0", "01"},
-        {'R', "", -1, "1", "1"},              // a lone 0 or 1 may stand in the rank box
-        {'R', "", -1, "0", "0"},
-        {'R', "", -1, "201", "1"},
-        {'R', "", -1, "200", "200"},
-        {'R', "", -1, "2005", "200"},
-        {'R', "19", 0, "3", "19"},            // 319 would be past 200 at the caret
-        {'R', "19", 0, "1", "119"},
-        {'V', "", -1, "9999999999999999", "999999999999999"},
-        {'V', "", -1, "0012", "0012"},
-        {'P', "", -1, "1005", "100"},
-        {'P', "", -1, "101", "1"},
-        {'P', "5", 0, "9", "95"},
+        {'F', "", -1, "15", "5"},                                   // 15 is above 10: starts afresh
+        {'F', "", -1, "10", "10"},     {'F', "", -1, "100", "10"},  // beyond two characters
+        {'F', "", -1, "a-\r+ .", ""},                               // letters, signs and Enter are discarded
+        {'F', "12", -1, "\b", "1"},                                 // Backspace works
+        {'F', "1", 0, "9", "9"},                                    // tested as 19 wherever the caret stands
+        {'F', "1", 0, "0", "01"},      {'R', "", -1, "1", "1"},     // a lone 0 or 1 may stand in the rank box
+        {'R', "", -1, "0", "0"},       {'R', "", -1, "201", "1"},
+        {'R', "", -1, "200", "200"},   {'R', "", -1, "2005", "200"},
+        {'R', "19", 0, "3", "19"},  // 319 would be past 200 at the caret
+        {'R', "19", 0, "1", "119"},    {'V', "", -1, "9999999999999999", "999999999999999"},
+        {'V', "", -1, "0012", "0012"}, {'P', "", -1, "1005", "100"},
+        {'P', "", -1, "101", "1"},     {'P', "5", 0, "9", "95"},
         {'P', "5", 0, "x", "5"},
     };
     for (const auto& c : cases) {
@@ -335,15 +328,9 @@ TEST_F(FrameOfferKeys, PasteAndDropOnlyWhatTheRulesAllow)
         const char* pasted;
         const char* result;
     } cases[] = {
-        {'R', "", "150", "150"},
-        {'R', "", "250", ""},
-        {'R', "", "12a", ""},
-        {'R', "", "-5", ""},
-        {'F', "5", "0", "5"},      // 50 fights
-        {'F', "", "10", "10"},
-        {'P', "1", "00", "100"},
-        {'P', "", "1000", ""},
-        {'V', "", "1234567890123456", ""},
+        {'R', "", "150", "150"}, {'R', "", "250", ""},    {'R', "", "12a", ""},  {'R', "", "-5", ""},
+        {'F', "5", "0", "5"},  // 50 fights
+        {'F', "", "10", "10"},   {'P', "1", "00", "100"}, {'P', "", "1000", ""}, {'V', "", "1234567890123456", ""},
         {'V', "", " 12", ""},
     };
     for (const auto& c : cases) {

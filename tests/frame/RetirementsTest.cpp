@@ -31,17 +31,25 @@ TEST_F(FrameRetirements, TheOldAndUnbookedMakeWayForRookiesAtTheFootOfBothRankin
     // Heavyweights in stored order; boxer n is ranked n by the UBC and 101 - n by the DOD.
     crafted::edit(1, 10, {{QStringLiteral("age"), 38}, {QStringLiteral("booked"), 2}, {QStringLiteral("fightno"), 3}});
     crafted::edit(1, 20, {{QStringLiteral("age"), 35}});
-    crafted::edit(1, 50, {{QStringLiteral("age"), 36}, {QStringLiteral("injurytext"), QStringLiteral("Cut eye.")},
-                          {QStringLiteral("traincost"), 300}});
+    crafted::edit(1, 50,
+                  {{QStringLiteral("age"), 36},
+                   {QStringLiteral("injurytext"), QStringLiteral("Cut eye.")},
+                   {QStringLiteral("traincost"), 300}});
     // The player's boxer, who came from Manager 77.
-    crafted::edit(1, 60, {{QStringLiteral("age"), 37}, {QStringLiteral("player"), true},
-                          {QStringLiteral("manager"), QStringLiteral("Test Manager")},
-                          {QStringLiteral("sparemanager"), QStringLiteral("Manager 77")},
-                          {QStringLiteral("injurymessage"), QStringLiteral("LAST60 is hurt.")},
-                          {QStringLiteral("traindays"), 4}, {QStringLiteral("lastaction"), 12}});
-    crafted::edit(1, 100, {{QStringLiteral("age"), 40}, {QStringLiteral("contractfightsoffer"), 2},
-                           {QStringLiteral("contractrankoffer"), 50}, {QStringLiteral("contractvalueoffer"), 10.0},
-                           {QStringLiteral("contractpercentoffer"), 20}});
+    crafted::edit(1, 60,
+                  {{QStringLiteral("age"), 37},
+                   {QStringLiteral("player"), true},
+                   {QStringLiteral("manager"), QStringLiteral("Test Manager")},
+                   {QStringLiteral("sparemanager"), QStringLiteral("Manager 77")},
+                   {QStringLiteral("injurymessage"), QStringLiteral("LAST60 is hurt.")},
+                   {QStringLiteral("traindays"), 4},
+                   {QStringLiteral("lastaction"), 12}});
+    crafted::edit(1, 100,
+                  {{QStringLiteral("age"), 40},
+                   {QStringLiteral("contractfightsoffer"), 2},
+                   {QStringLiteral("contractrankoffer"), 50},
+                   {QStringLiteral("contractvalueoffer"), 10.0},
+                   {QStringLiteral("contractpercentoffer"), 20}});
     const std::vector<Fields> before = crafted::rows(1);
     const QString historyBefore = crafted::careerText("history");
 
@@ -95,11 +103,13 @@ TEST_F(FrameRetirements, TheOldAndUnbookedMakeWayForRookiesAtTheFootOfBothRankin
         EXPECT_LE(is(i, "wantvalue").toDouble(), 99);
         EXPECT_GE(is(i, "wantpercent").toInt(), 10);
         EXPECT_LE(is(i, "wantpercent").toInt(), 49);
-        for (const char* f : {"wins", "losses", "draws", "kos", "fights", "rwins", "rlosses", "rdraws", "rkos", "rfights",
-                              "booked", "fightno", "lastaction", "trainendurance", "trainpower", "traindefence",
-                              "trainspeed", "trainaccuracy", "trainresistance", "traindays", "traininjury", "traincost",
-                              "value", "previousvalue", "contractfights", "contractrank", "contractvalue",
-                              "contractpercent"})
+        for (const char* f : {"wins",           "losses",         "draws",           "kos",
+                              "fights",         "rwins",          "rlosses",         "rdraws",
+                              "rkos",           "rfights",        "booked",          "fightno",
+                              "lastaction",     "trainendurance", "trainpower",      "traindefence",
+                              "trainspeed",     "trainaccuracy",  "trainresistance", "traindays",
+                              "traininjury",    "traincost",      "value",           "previousvalue",
+                              "contractfights", "contractrank",   "contractvalue",   "contractpercent"})
             EXPECT_EQ(is(i, f).toDouble(), 0) << f;
         for (const char* f : {"contractfightsoffer", "contractrankoffer", "contractvalueoffer", "contractpercentoffer"})
             EXPECT_EQ(is(i, f).toInt(), -1) << f;
@@ -128,10 +138,14 @@ TEST_F(FrameRetirements, TheOldAndUnbookedMakeWayForRookiesAtTheFootOfBothRankin
     const auto mails = crafted::mails();
     ASSERT_EQ(mails.size(), 2u);
     EXPECT_EQ(mails[0].subject, QStringLiteral("Boxer Retirement Notice."));
-    EXPECT_EQ(mails[0].message,
-              QStringLiteral("Hey Boss,$First60 LAST60 has decided to retire at the age of 37.$$$All the best.$---$A. (Assistant)$"));
-    EXPECT_EQ(crafted::careerText("history"),
-              historyBefore + QStringLiteral("01/01/2007 - First60 LAST60 retires.\r\nUBC: 59 / DOD: 41 - Record: 70 / 2 / 1 (5)\r\n"));
+    EXPECT_EQ(
+        mails[0].message,
+        QStringLiteral(
+            "Hey Boss,$First60 LAST60 has decided to retire at the age of 37.$$$All the best.$---$A. (Assistant)$"));
+    EXPECT_EQ(
+        crafted::careerText("history"),
+        historyBefore +
+            QStringLiteral("01/01/2007 - First60 LAST60 retires.\r\nUBC: 59 / DOD: 41 - Record: 70 / 2 / 1 (5)\r\n"));
     EXPECT_EQ(mails[1].subject, QStringLiteral("New rookie Boxers."));
     EXPECT_EQ(Screens::get<frmCalendar>()->cmdAdvanceAuto->text(), QStringLiteral("Advance Auto"));
     EXPECT_FALSE(Screens::get<frmOffice>()->Timer1->isActive());

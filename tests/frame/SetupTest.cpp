@@ -2,15 +2,15 @@
 
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
+#include "frame/modDatabase.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
-#include "frame/modDatabase.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 namespace {
 
@@ -30,7 +30,8 @@ QString dump(const QString& file)
         sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + name + "\"").toUtf8().constData(), -1, &rows, nullptr);
         while (sqlite3_step(rows) == SQLITE_ROW)
             for (int i = 0; i < sqlite3_column_count(rows); ++i)
-                out += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, i))) + QLatin1Char('|');
+                out +=
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, i))) + QLatin1Char('|');
         sqlite3_finalize(rows);
         out += QLatin1Char('\n');
     }
@@ -141,7 +142,8 @@ TEST_F(FrameSetup, BadGameFilesReachTheReportWithoutACrash)
         const bool ok = EventScope(QStringLiteral("MDIForm1.MDIForm_Load")).run([] { ModSetup::setup(); });
         EXPECT_FALSE(ok) << c.what;
         ASSERT_EQ(dlg->shown.size(), 1u) << c.what;
-        EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModSetup.setup(1)\r\n\t\tModSetup.setup2(2)"))) << c.what;
+        EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModSetup.setup(1)\r\n\t\tModSetup.setup2(2)")))
+            << c.what;
     }
 }
 

@@ -1,22 +1,22 @@
 #include "support/GameFixture.h"
 
-#include "frame/ModSetupBoxerRecord.h"
 #include "frame/GameState.h"
-#include "frame/screens/MDIForm1.h"
 #include "frame/ModNames.h"
 #include "frame/ModSetup.h"
+#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <set>
@@ -104,7 +104,8 @@ TEST_F(FrameWorld, NewWorldHoldsOneHundredGeneratedBoxersPerClass)
                 EXPECT_LE(v("age"), 19);
                 EXPECT_EQ(v("fights"), 0);
                 EXPECT_GE(v("power"), 50);
-                for (const char* f : {"value", "previousvalue", "contractfights", "contractrank", "contractvalue", "contractpercent"})
+                for (const char* f :
+                     {"value", "previousvalue", "contractfights", "contractrank", "contractvalue", "contractpercent"})
                     EXPECT_EQ(v(f), 0) << f;
                 EXPECT_GE(v("wantfights"), 1);
                 EXPECT_LE(v("wantfights"), 7);
@@ -129,22 +130,27 @@ TEST_F(FrameWorld, NewWorldHoldsOneHundredGeneratedBoxersPerClass)
                 EXPECT_LE(v("contractpercent"), 49);
                 for (const char* f : {"wantfights", "wantrank", "wantvalue", "wantpercent"}) EXPECT_EQ(v(f), 0) << f;
             }
-            for (const char* f : {"contractfightsoffer", "contractrankoffer", "contractvalueoffer", "contractpercentoffer"})
+            for (const char* f :
+                 {"contractfightsoffer", "contractrankoffer", "contractvalueoffer", "contractpercentoffer"})
                 EXPECT_EQ(v(f), -1) << f;
             EXPECT_EQ(rs->get(QStringLiteral("contractexpiry")).toDate(), QDate(1899, 12, 29));
-            for (const char* f : {"sparemanager", "injurymessage", "injurytext", "rhistory", "history"}) EXPECT_EQ(t(f), " ") << f;
+            for (const char* f : {"sparemanager", "injurymessage", "injurytext", "rhistory", "history"})
+                EXPECT_EQ(t(f), " ") << f;
             bool digits = false;
             const int idno = t("IDno").toInt(&digits);
             EXPECT_TRUE(digits && idno >= 0 && idno <= 9999) << t("IDno").toStdString();
 
             // Nation and names, drawn from lines 1 to count - 1 of the nation's lists.
             const auto& nations = ModNames::nations();
-            const auto nat = std::find_if(nations.begin(), nations.end(),
-                                          [&](const ModNames::Nation& x) { return t("nation") == QLatin1String(x.display); });
+            const auto nat = std::find_if(nations.begin(), nations.end(), [&](const ModNames::Nation& x) {
+                return t("nation") == QLatin1String(x.display);
+            });
             ASSERT_NE(nat, nations.end()) << t("nation").toStdString();
             const int count = ModNames::nameCount(*nat);
-            EXPECT_TRUE(ModNames::names(ModNames::firstNameList(*nat)).mid(0, count - 1).contains(t("Fname"))) << t("Fname").toStdString();
-            EXPECT_TRUE(ModNames::names(ModNames::surnameList(*nat)).mid(0, count - 1).contains(t("Sname"))) << t("Sname").toStdString();
+            EXPECT_TRUE(ModNames::names(ModNames::firstNameList(*nat)).mid(0, count - 1).contains(t("Fname")))
+                << t("Fname").toStdString();
+            EXPECT_TRUE(ModNames::names(ModNames::surnameList(*nat)).mid(0, count - 1).contains(t("Sname")))
+                << t("Sname").toStdString();
             EXPECT_EQ(t("name"), t("Sname") + QLatin1Char(' ') + t("Fname"));
         }
         // One row in nine is an outlier; the rest lie in their band.
@@ -193,8 +199,9 @@ TEST_F(FrameWorld, ClassTablesHaveTheBoxerRecordLayout)
         "value:L previousvalue:L rhistory:M history:M lastaction:I contractfights:I contractrank:I "
         "contractvalue:D contractpercent:I contractexpiry:Dt wantfights:I wantrank:I wantvalue:D wantpercent:I "
         "contractfightsoffer:I contractrankoffer:I contractvalueoffer:D contractpercentoffer:I";
-    const std::map<std::string, std::string> kind = {{"TEXT", "T"}, {"SMALLINT", "I"}, {"INTEGER", "L"}, {"DOUBLE", "D"},
-                                                     {"BOOLEAN", "B"}, {"DATE", "Dt"}, {"LONGTEXT", "M"}};
+    const std::map<std::string, std::string> kind = {{"TEXT", "T"},    {"SMALLINT", "I"}, {"INTEGER", "L"},
+                                                     {"DOUBLE", "D"},  {"BOOLEAN", "B"},  {"DATE", "Dt"},
+                                                     {"LONGTEXT", "M"}};
     dao::closeConnection(path(kGameFile));
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path(kGameFile).toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -205,7 +212,8 @@ TEST_F(FrameWorld, ClassTablesHaveTheBoxerRecordLayout)
         while (sqlite3_step(st) == SQLITE_ROW) {
             const std::string declared = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
             const auto k = kind.find(declared.substr(0, declared.find(' ')));
-            layout += (layout.empty() ? "" : " ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + ":" +
+            layout += (layout.empty() ? "" : " ") +
+                      std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + ":" +
                       (k == kind.end() ? declared : k->second);
         }
         sqlite3_finalize(st);
@@ -247,7 +255,8 @@ TEST_F(FrameWorld, CutOffStartLeavesClassesWholeOrAbsent)
 
     generate();
     ASSERT_EQ(dlg->shown.size(), 1u);
-    EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModSetup.loadboxers("))) << dlg->shown[0].text.toStdString();
+    EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModSetup.loadboxers(")))
+        << dlg->shown[0].text.toStdString();
     for (int w = 1; w <= 15; ++w) EXPECT_EQ(rows(table(w)), w < 5 ? 100 : -1) << table(w).toStdString();
 
     dao::closeConnection(path(kGameFile));
@@ -323,8 +332,8 @@ TEST_F(FrameWorld, LoadingTextsByClass)
     const struct {
         int code;
         const char* heading;
-    } headings[] = {{1, "Welcome to"}, {3, "Written / Created:"}, {5, "Graphics:"}, {7, "Music / Audio:"},
-                    {9, "Testing / Support:"}, {11, "Special Thanks:"}};
+    } headings[] = {{1, "Welcome to"},     {3, "Written / Created:"}, {5, "Graphics:"},
+                    {7, "Music / Audio:"}, {9, "Testing / Support:"}, {11, "Special Thanks:"}};
     for (const auto& h : headings) {
         const QString text = textOf(h.code);
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(h.heading) + QStringLiteral("\r\n"))) << text.toStdString();

@@ -4,8 +4,8 @@
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFiles.h"
-#include "frame/screens/MDIForm1.h"
 #include "frame/ModSystem.h"
+#include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmGuide.h"
@@ -43,7 +43,8 @@ QImage resourceImage(const QString& name, const QString& type)
 
 bool shows(const QPixmap& pm, const QString& name, const QString& type)
 {
-    return !pm.isNull() && pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == resourceImage(name, type);
+    return !pm.isNull() &&
+           pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == resourceImage(name, type);
 }
 
 bool hasOverCursor(const QWidget* w)
@@ -90,8 +91,8 @@ TEST_F(MediaLoaders, EachSelectorPutsItsPictureOnItsPlace)
     const Step steps[] = {
         {"Calendargraphics(0)", [] { Calendargraphics(0); }, [] { return background(Screens::get<frmCalendar>()); },
          "CALENDAR-NEW", "JPG"},
-        {"Emailgraphics(0)", [] { Emailgraphics(0); }, [] { return image(Screens::get<frmEmail>()->imgEmail); }, "EMAIL",
-         "JPG"},
+        {"Emailgraphics(0)", [] { Emailgraphics(0); }, [] { return image(Screens::get<frmEmail>()->imgEmail); },
+         "EMAIL", "JPG"},
         {"Emailgraphics(1)", [] { Emailgraphics(1); }, [=] { return image(office()->imgNewEmail); }, "NEWEMAILPC",
          "ICON"},
         {"Emailgraphics(2)", [] { Emailgraphics(2); }, [] { return image(Screens::get<frmWriteEmail>()->imgEmail); },
@@ -114,9 +115,12 @@ TEST_F(MediaLoaders, EachSelectorPutsItsPictureOnItsPlace)
          "GIF"},
         {"Officegraphics(0) background", [] { Officegraphics(0); }, [=] { return background(office()); }, "OFFICE-NEW",
          "JPG"},
-        {"Officegraphics(0) arrow", [] { Officegraphics(0); }, [=] { return image(office()->imgRight); }, "RIGHT", "GIF"},
-        {"Officegraphics(0) UBC", [] { Officegraphics(0); }, [=] { return image(office()->imgUBCPC); }, "UBCPC", "ICON"},
-        {"Officegraphics(0) DOD", [] { Officegraphics(0); }, [=] { return image(office()->imgGBFPC); }, "GBFPC", "ICON"},
+        {"Officegraphics(0) arrow", [] { Officegraphics(0); }, [=] { return image(office()->imgRight); }, "RIGHT",
+         "GIF"},
+        {"Officegraphics(0) UBC", [] { Officegraphics(0); }, [=] { return image(office()->imgUBCPC); }, "UBCPC",
+         "ICON"},
+        {"Officegraphics(0) DOD", [] { Officegraphics(0); }, [=] { return image(office()->imgGBFPC); }, "GBFPC",
+         "ICON"},
         {"Officegraphics(0) mail", [] { Officegraphics(0); }, [=] { return image(office()->imgNewEmail); }, "EMAILPC",
          "ICON"},
         {"Officegraphics(0) magazine", [] { Officegraphics(0); }, [=] { return image(office()->imgBoxmag); }, "BOXMAG",
@@ -127,19 +131,23 @@ TEST_F(MediaLoaders, EachSelectorPutsItsPictureOnItsPlace)
          "JPG"},
         {"Telephonegraphics(0)", [] { Telephonegraphics(0); }, [] { return background(Screens::get<frmTelephone>()); },
          "TELEPHONE-NEW", "JPG"},
-        {"Boxmaggraphics(0) background", [] { Boxmaggraphics(0); }, [] { return background(Screens::get<frmBoxmag>()); },
-         "WEB-TITLE", "JPG"},
-        {"Boxmaggraphics(0) masthead", [] { Boxmaggraphics(0); }, [] { return image(Screens::get<frmBoxmag>()->imgIndex); },
-         "GLOVELINE", "JPG"},
+        {"Boxmaggraphics(0) background", [] { Boxmaggraphics(0); },
+         [] { return background(Screens::get<frmBoxmag>()); }, "WEB-TITLE", "JPG"},
+        {"Boxmaggraphics(0) masthead", [] { Boxmaggraphics(0); },
+         [] { return image(Screens::get<frmBoxmag>()->imgIndex); }, "GLOVELINE", "JPG"},
         {"UBCgraphics(0) background", [] { UBCgraphics(0); }, [] { return background(Screens::get<frmUBC>()); },
          "WEB-TITLE", "JPG"},
         {"UBCgraphics(0) title", [] { UBCgraphics(0); }, [] { return image(Screens::get<frmUBC>()->imgUBC); },
          "VELK-UBCWEBSITE-TITLE", "GIF"},
-        {"AwardsGraphics(0)", [] { AwardsGraphics(0); }, [=] { return image(awards()->imgBoxmag); }, "GLOVELINE", "JPG"},
-        {"AwardsGraphics(1)", [] { AwardsGraphics(1); }, [=] { return box(awards()->picAwards); }, "AWARD-BRONZE", "JPG"},
-        {"AwardsGraphics(2)", [] { AwardsGraphics(2); }, [=] { return box(awards()->picAwards); }, "AWARD-SILVER", "JPG"},
+        {"AwardsGraphics(0)", [] { AwardsGraphics(0); }, [=] { return image(awards()->imgBoxmag); }, "GLOVELINE",
+         "JPG"},
+        {"AwardsGraphics(1)", [] { AwardsGraphics(1); }, [=] { return box(awards()->picAwards); }, "AWARD-BRONZE",
+         "JPG"},
+        {"AwardsGraphics(2)", [] { AwardsGraphics(2); }, [=] { return box(awards()->picAwards); }, "AWARD-SILVER",
+         "JPG"},
         {"AwardsGraphics(3)", [] { AwardsGraphics(3); }, [=] { return box(awards()->picAwards); }, "AWARD-GOLD", "JPG"},
-        {"AwardsGraphics(4)", [] { AwardsGraphics(4); }, [=] { return box(awards()->picAwards); }, "AWARD-COMBO", "JPG"},
+        {"AwardsGraphics(4)", [] { AwardsGraphics(4); }, [=] { return box(awards()->picAwards); }, "AWARD-COMBO",
+         "JPG"},
         {"GuideGraphics(0)", [] { GuideGraphics(0); }, [] { return box(Screens::get<frmGuide>()->picGuide); },
          "QUICKGUIDE", "JPG"},
         {"GuideGraphics(7)", [] { GuideGraphics(7); }, [] { return box(Screens::get<frmGuide>()->picGuide); },
@@ -195,7 +203,7 @@ TEST_F(MediaLoaders, TheOfficeHotSpotsTakeTheMouseOverCursor)
 {
     frmOffice* o = Screens::get<frmOffice>();
     for (QWidget* w : std::initializer_list<QWidget*>{o->imgRight, o->imgUBCPC, o->imgGBFPC, o->imgCalendar,
-                                                     o->imgNewEmail, o->imgFiles, o->imgTelephone, o->imgBoxmag})
+                                                      o->imgNewEmail, o->imgFiles, o->imgTelephone, o->imgBoxmag})
         EXPECT_TRUE(hasOverCursor(w)) << w->objectName().toStdString();
     // The calendar, the files and the idle telephone are parts of the office picture.
     EXPECT_TRUE(o->imgCalendar->pixmap().isNull());
@@ -278,8 +286,8 @@ TEST_F(MediaLoaders, TheLargeLogoNeedsADesktopAbove1024By768)
         const char* logo;
     };
     const Case cases[] = {
-        {1024, 768, "VELK-LOGO-SMALL"}, {1025, 769, "VELK-LOGO-LARGE"}, {1280, 768, "VELK-LOGO-SMALL"},
-        {1024, 1024, "VELK-LOGO-SMALL"}, {800, 600, "VELK-LOGO-SMALL"}, {1920, 1080, "VELK-LOGO-LARGE"},
+        {1024, 768, "VELK-LOGO-SMALL"},  {1025, 769, "VELK-LOGO-LARGE"}, {1280, 768, "VELK-LOGO-SMALL"},
+        {1024, 1024, "VELK-LOGO-SMALL"}, {800, 600, "VELK-LOGO-SMALL"},  {1920, 1080, "VELK-LOGO-LARGE"},
     };
     for (const Case& c : cases) EXPECT_EQ(logoName(c.w, c.h), QString::fromLatin1(c.logo)) << c.w << "x" << c.h;
 }

@@ -1,13 +1,13 @@
 #include "support/GameFixture.h"
 
+#include "media/ResourceData.h"
 #include "media/screens/ModGraphics.h"
 #include "media/screens/ModSounds.h"
-#include "media/ResourceData.h"
 #include "platform/ErrorTrail.h"
 
-#include <QtEndian>
 #include <QDir>
 #include <QImage>
+#include <QtEndian>
 
 #include <cmath>
 #include <optional>
@@ -49,14 +49,20 @@ std::optional<Wave> readWave(const QByteArray& data)
 }
 
 const char* const kNations[] = {
-    "ALGERIA",      "ARGENTINA",   "AUSTRALIA",   "BAHAMAS",  "BARBADOS",     "BELGIUM",        "BRAZIL",
-    "CAMEROON",     "CANADA",      "CHILE",       "COLOMBIA", "DENMARK",      "DOMREPUBLIC",    "ECUADOR",
-    "ENGLAND",      "FINLAND",     "FRANCE",      "GERMANY",  "GHANA",        "GUYANA",         "INDONESIA",
-    "IRELAND",      "ITALY",       "IVORY COAST", "JAMAICA",  "JAPAN",        "KENYA",          "MEXICO",
-    "NIGERIA",      "NORWAY",      "PANAMA",      "PARAGUAY", "PERU",         "PHILIPPINES",    "PUERTO RICO",
-    "RUSSIA",       "SCOTLAND",    "SOUTH AFRICA", "SOUTH KOREA", "SWEDEN",   "SWITZERLAND",    "TANZANIA",
-    "THAILAND",     "TRINIDAD AND TOBAGO", "TUNISIA", "TURKEY", "UGANDA",     "URUGUAY",        "USA",
-    "VENEZUELA",    "VIRGIN ISLANDS", "WALES",    "YUGOSLAVIA", "ZAIRE",      "ZAMBIA",         "ZIMBABWE",
+    "ALGERIA",     "ARGENTINA",    "AUSTRALIA",      "BAHAMAS",
+    "BARBADOS",    "BELGIUM",      "BRAZIL",         "CAMEROON",
+    "CANADA",      "CHILE",        "COLOMBIA",       "DENMARK",
+    "DOMREPUBLIC", "ECUADOR",      "ENGLAND",        "FINLAND",
+    "FRANCE",      "GERMANY",      "GHANA",          "GUYANA",
+    "INDONESIA",   "IRELAND",      "ITALY",          "IVORY COAST",
+    "JAMAICA",     "JAPAN",        "KENYA",          "MEXICO",
+    "NIGERIA",     "NORWAY",       "PANAMA",         "PARAGUAY",
+    "PERU",        "PHILIPPINES",  "PUERTO RICO",    "RUSSIA",
+    "SCOTLAND",    "SOUTH AFRICA", "SOUTH KOREA",    "SWEDEN",
+    "SWITZERLAND", "TANZANIA",     "THAILAND",       "TRINIDAD AND TOBAGO",
+    "TUNISIA",     "TURKEY",       "UGANDA",         "URUGUAY",
+    "USA",         "VENEZUELA",    "VIRGIN ISLANDS", "WALES",
+    "YUGOSLAVIA",  "ZAIRE",        "ZAMBIA",         "ZIMBABWE",
 };
 
 // Every picture, icon and sound the screens, the fight night and the sound ids
@@ -69,18 +75,40 @@ TEST_F(MediaResources, EveryResourceTheGameAsksForIsThereAtItsSizeOrLength)
         int w, h;
     };
     std::vector<Picture> pictures = {
-        {"AWARD-BRONZE", "JPG", 320, 360},   {"AWARD-SILVER", "JPG", 320, 360},  {"AWARD-GOLD", "JPG", 320, 360},
-        {"AWARD-COMBO", "JPG", 320, 360},    {"BLOODDROP", "JPG", 25, 25},       {"VELK-LOGO-LARGE", "JPG", 900, 220},
-        {"VELK-LOGO-SMALL", "JPG", 900, 77}, {"GLOVELINE", "JPG", 661, 100},     {"GLEVIN-RING", "JPG", 443, 368},
-        {"CALENDAR-NEW", "JPG", 275, 200},   {"EMAIL", "JPG", 79, 32},           {"FIGHTPOSTER2", "JPG", 800, 600},
-        {"FILE-NEW", "JPG", 451, 320},       {"GBFBELT-MID", "JPG", 135, 60},    {"UBCBELT-MID", "JPG", 135, 60},
-        {"GYM", "JPG", 800, 600},            {"OFFICE-NEW", "JPG", 800, 600},    {"QUICKGUIDE", "JPG", 800, 300},
-        {"TELEPHONE-NEW", "JPG", 648, 370},  {"TELRING-ON", "JPG", 79, 63},      {"TELRING-OFF", "JPG", 79, 63},
-        {"WEB-TITLE", "JPG", 661, 41},       {"LEFT", "GIF", 100, 67},           {"RIGHT", "GIF", 100, 67},
-        {"VELK-UBCWEBSITE-TITLE", "GIF", 320, 120}, {"VELK-GBFWEBSITE-TITLE", "GIF", 320, 120},
-        {"OVER", "ICON", 32, 32},            {"EMAILPC", "ICON", 32, 32},        {"NEWEMAILPC", "ICON", 32, 32},
-        {"UBCPC", "ICON", 32, 32},           {"GBFPC", "ICON", 32, 32},          {"BOXMAG", "ICON", 32, 32},
-        {"VELK", "ICON", 48, 48},            {"GAME", "ICON", 16, 16},
+        {"AWARD-BRONZE", "JPG", 320, 360},
+        {"AWARD-SILVER", "JPG", 320, 360},
+        {"AWARD-GOLD", "JPG", 320, 360},
+        {"AWARD-COMBO", "JPG", 320, 360},
+        {"BLOODDROP", "JPG", 25, 25},
+        {"VELK-LOGO-LARGE", "JPG", 900, 220},
+        {"VELK-LOGO-SMALL", "JPG", 900, 77},
+        {"GLOVELINE", "JPG", 661, 100},
+        {"GLEVIN-RING", "JPG", 443, 368},
+        {"CALENDAR-NEW", "JPG", 275, 200},
+        {"EMAIL", "JPG", 79, 32},
+        {"FIGHTPOSTER2", "JPG", 800, 600},
+        {"FILE-NEW", "JPG", 451, 320},
+        {"GBFBELT-MID", "JPG", 135, 60},
+        {"UBCBELT-MID", "JPG", 135, 60},
+        {"GYM", "JPG", 800, 600},
+        {"OFFICE-NEW", "JPG", 800, 600},
+        {"QUICKGUIDE", "JPG", 800, 300},
+        {"TELEPHONE-NEW", "JPG", 648, 370},
+        {"TELRING-ON", "JPG", 79, 63},
+        {"TELRING-OFF", "JPG", 79, 63},
+        {"WEB-TITLE", "JPG", 661, 41},
+        {"LEFT", "GIF", 100, 67},
+        {"RIGHT", "GIF", 100, 67},
+        {"VELK-UBCWEBSITE-TITLE", "GIF", 320, 120},
+        {"VELK-GBFWEBSITE-TITLE", "GIF", 320, 120},
+        {"OVER", "ICON", 32, 32},
+        {"EMAILPC", "ICON", 32, 32},
+        {"NEWEMAILPC", "ICON", 32, 32},
+        {"UBCPC", "ICON", 32, 32},
+        {"GBFPC", "ICON", 32, 32},
+        {"BOXMAG", "ICON", 32, 32},
+        {"VELK", "ICON", 48, 48},
+        {"GAME", "ICON", 16, 16},
     };
     std::vector<std::string> flagNames;
     for (const char* nation : kNations)
@@ -115,12 +143,12 @@ TEST_F(MediaResources, EveryResourceTheGameAsksForIsThereAtItsSizeOrLength)
         double seconds;
     };
     const Sound sounds[] = {
-        {0, "VELK", 20.1},        {1, "EMAIL", 0.31},       {2, "APPLAUSE", 2.65},   {3, "BOXBELL", 0.94},
-        {4, "AMBIENCE", 14.87},   {5, "HOOKPUNCH", 0.28},   {6, "BODYHOOKPUNCH", 0.21}, {7, "HEADPUNCH", 0.24},
-        {8, "BODYPUNCH", 0.24},   {9, "BLOCKPUNCH", 0.10},  {10, "AHEM", 0.43},      {11, "BLOODPUNCH", 0.37},
-        {12, "HURTHEAD", 0.55},   {13, "HURTBODY", 0.50},   {21, "COUNT", 0.39},     {22, "FILE", 0.68},
-        {23, "PAPER", 0.71},      {24, "PC", 0.40},         {25, "PHONERING", 1.10}, {26, "PHONEUP", 0.87},
-        {27, "ENDBELL", 1.47},    {28, "BOOS", 2.45},       {29, "DRUMROLL3", 4.05},
+        {0, "VELK", 20.1},      {1, "EMAIL", 0.31},      {2, "APPLAUSE", 2.65},      {3, "BOXBELL", 0.94},
+        {4, "AMBIENCE", 14.87}, {5, "HOOKPUNCH", 0.28},  {6, "BODYHOOKPUNCH", 0.21}, {7, "HEADPUNCH", 0.24},
+        {8, "BODYPUNCH", 0.24}, {9, "BLOCKPUNCH", 0.10}, {10, "AHEM", 0.43},         {11, "BLOODPUNCH", 0.37},
+        {12, "HURTHEAD", 0.55}, {13, "HURTBODY", 0.50},  {21, "COUNT", 0.39},        {22, "FILE", 0.68},
+        {23, "PAPER", 0.71},    {24, "PC", 0.40},        {25, "PHONERING", 1.10},    {26, "PHONEUP", 0.87},
+        {27, "ENDBELL", 1.47},  {28, "BOOS", 2.45},      {29, "DRUMROLL3", 4.05},
     };
     for (const Sound& s : sounds) {
         EXPECT_EQ(ModSounds::soundName(s.id), QString::fromLatin1(s.name)) << s.id;

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // A voice that plays until the test ends it.
 struct FakeVoice : ModSounds::Voice {
     QString name;

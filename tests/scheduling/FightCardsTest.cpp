@@ -24,7 +24,8 @@ protected:
     {
         std::map<int, std::vector<Fields>> bySlot;
         for (const Fields& r : crafted::rows(weight))
-            if (r.at(QStringLiteral("booked")).toInt() == week) bySlot[r.at(QStringLiteral("fightno")).toInt()].push_back(r);
+            if (r.at(QStringLiteral("booked")).toInt() == week)
+                bySlot[r.at(QStringLiteral("fightno")).toInt()].push_back(r);
         return bySlot;
     }
 
@@ -59,7 +60,8 @@ protected:
             ranks.insert({a, b});
             for (const Fields& f : boxers) {
                 EXPECT_EQ(f.at(QStringLiteral("lastaction")).toInt(), 0);
-                EXPECT_FALSE(notFree.count(f.at(QStringLiteral("name")).toString())) << f.at(QStringLiteral("name")).toString().toStdString();
+                EXPECT_FALSE(notFree.count(f.at(QStringLiteral("name")).toString()))
+                    << f.at(QStringLiteral("name")).toString().toStdString();
             }
         }
         EXPECT_EQ(ranks.size(), 8u);
@@ -132,8 +134,8 @@ TEST_F(SchedulingFightCards, TheCallsPathsAndThePlayersBout)
         int week;
         bool useUBC;
         int skipweight, onlyweight, opprank;
-        int playerRank;  // the UBC rank of the player's boxer of class 6 (0 = none); his DOD rank is 101 - n
-        bool cardBefore; // class 6 already has a card for the week
+        int playerRank;   // the UBC rank of the player's boxer of class 6 (0 = none); his DOD rank is 101 - n
+        bool cardBefore;  // class 6 already has a card for the week
         bool written;
         int playerSlot;
         std::vector<int> handled;  // the classes that get a card
@@ -158,7 +160,8 @@ TEST_F(SchedulingFightCards, TheCallsPathsAndThePlayersBout)
         crafted::build();
         if (p.playerRank) {
             crafted::edit(6, p.playerRank > 100 ? 60 : p.playerRank,
-                          {{QStringLiteral("player"), true}, {QStringLiteral("rank"), p.playerRank},
+                          {{QStringLiteral("player"), true},
+                           {QStringLiteral("rank"), p.playerRank},
                            {QStringLiteral("lastaction"), 9}});
         }
         if (p.opprank)

@@ -3,9 +3,9 @@
 // and the fifteen weight-class tables with 100 plain boxers each. Boxer n of a
 // class is ranked n by the UBC and 101 - n by the DOD, is 20 to 29 years old,
 // under contract with "Manager n", unbooked and on nobody's file.
-#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
+#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
 #include "frame/modDatabase.h"
 #include "platform/Dao.h"
@@ -32,9 +32,12 @@ inline void buildClass(dao::EngineDb& db, int weight)
         rs->AddNew();
         for (const auto& f : ModSetup::boxerFields()) {
             const QString name = QString::fromLatin1(f.name);
-            if (f.type == dao::dbText || f.type == dao::dbMemo) rs->set(name, QStringLiteral(" "));
-            else if (f.type == dao::dbBoolean) rs->set(name, false);
-            else rs->set(name, 0);
+            if (f.type == dao::dbText || f.type == dao::dbMemo)
+                rs->set(name, QStringLiteral(" "));
+            else if (f.type == dao::dbBoolean)
+                rs->set(name, false);
+            else
+                rs->set(name, 0);
         }
         rs->set(QStringLiteral("IDno"), QString::number(n * 7));
         rs->set(QStringLiteral("Fname"), QStringLiteral("First%1").arg(n));

@@ -2,14 +2,14 @@
 
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/modErrorLog.h"
 #include "frame/screens/OfficeView.h"
 #include "frame/screens/Screens.h"
-#include "frame/modErrorLog.h"
+#include "media/screens/ModSounds.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 #include "platform/Rnd.h"
-#include "media/screens/ModSounds.h"
 
 void GameFixture::SetUp()
 {

@@ -1,9 +1,9 @@
 #pragma once
 #include "support/ScriptedDialogs.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 

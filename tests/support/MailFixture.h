@@ -1,10 +1,10 @@
 #pragma once
 #include "support/GameFixture.h"
 
-#include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModEmails.h"
-#include "frame/screens/ModEmailsDisplay.h"
 #include "frame/ModSetup.h"
+#include "frame/ModSetupBoxerRecord.h"
+#include "frame/screens/ModEmailsDisplay.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmOffice.h"
@@ -46,8 +46,8 @@ protected:
                 b->set(QStringLiteral("rank"), r);
                 b->set(QStringLiteral("gbfrank"), r);
                 b->set(QStringLiteral("contractfights"), 0);
-                for (const char* f : {"contractfightsoffer", "contractrankoffer", "contractvalueoffer",
-                                      "contractpercentoffer"})
+                for (const char* f :
+                     {"contractfightsoffer", "contractrankoffer", "contractvalueoffer", "contractpercentoffer"})
                     b->set(QString::fromLatin1(f), -1);
                 b->set(QStringLiteral("player"), false);
                 b->Update();

@@ -8,8 +8,7 @@ int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title
         msgAnswers.pop_front();
         return answer;
     }
-    if ((style & 0x7) == vb::vbYesNo || (style & 0x7) == vb::vbYesNoCancel)
-        return defaultYes ? vb::vbYes : vb::vbNo;
+    if ((style & 0x7) == vb::vbYesNo || (style & 0x7) == vb::vbYesNoCancel) return defaultYes ? vb::vbYes : vb::vbNo;
     return vb::vbOK;
 }
 

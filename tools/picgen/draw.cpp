@@ -9,19 +9,22 @@
 
 namespace pg {
 
-QColor mix(const QColor& a, const QColor& b, double t) {
+QColor mix(const QColor& a, const QColor& b, double t)
+{
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-QColor shade(const QColor& c, double factor) {
+QColor shade(const QColor& c, double factor)
+{
     if (factor < 1.0) return mix(QColor(0, 0, 0, c.alpha()), c, factor);
     return mix(c, QColor(255, 255, 255, c.alpha()), factor - 1.0);
 }
 
-QFont font(double pixelSize, int weight, bool italic) {
+QFont font(double pixelSize, int weight, bool italic)
+{
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setWeight(QFont::Weight(weight));
@@ -31,19 +34,22 @@ QFont font(double pixelSize, int weight, bool italic) {
     return f;
 }
 
-QFont serifFont(double pixelSize, int weight, bool italic) {
+QFont serifFont(double pixelSize, int weight, bool italic)
+{
     QFont f = font(pixelSize, weight, italic);
     f.setFamily(QStringLiteral("Liberation Serif"));
     return f;
 }
 
-QFont narrowFont(double pixelSize, int weight) {
+QFont narrowFont(double pixelSize, int weight)
+{
     QFont f = font(pixelSize, weight);
     f.setFamily(QStringLiteral("Liberation Sans Narrow"));
     return f;
 }
 
-QPainterPath starPath(QPointF c, double outer, double innerRatio, int points, double rotationDeg) {
+QPainterPath starPath(QPointF c, double outer, double innerRatio, int points, double rotationDeg)
+{
     QPainterPath path;
     const double inner = outer * innerRatio;
     for (int i = 0; i < points * 2; ++i) {
@@ -60,7 +66,8 @@ QPainterPath starPath(QPointF c, double outer, double innerRatio, int points, do
 }
 
 void fillStar(QPainter& p, QPointF c, double outer, const QColor& col, int points, double innerRatio,
-              double rotationDeg) {
+              double rotationDeg)
+{
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(col);
@@ -68,7 +75,8 @@ void fillStar(QPainter& p, QPointF c, double outer, const QColor& col, int point
     p.restore();
 }
 
-QPainterPath textPath(const QString& text, const QFont& f, QPointF at, Qt::Alignment align) {
+QPainterPath textPath(const QString& text, const QFont& f, QPointF at, Qt::Alignment align)
+{
     QPainterPath path;
     QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(text);
@@ -80,7 +88,8 @@ QPainterPath textPath(const QString& text, const QFont& f, QPointF at, Qt::Align
 }
 
 void shadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& c,
-                const QColor& shadow, double off) {
+                const QColor& shadow, double off)
+{
     p.save();
     p.setFont(f);
     if (shadow.alpha() > 0) {
@@ -92,9 +101,9 @@ void shadowText(QPainter& p, const QRectF& r, int flags, const QString& text, co
     p.restore();
 }
 
-void fancyText(QPainter& p, const QString& text, const QFont& f, QPointF at, const QColor& top,
-               const QColor& bottom, const QColor& outline, double outlineWidth, const QColor& shadow,
-               QPointF shadowOffset) {
+void fancyText(QPainter& p, const QString& text, const QFont& f, QPointF at, const QColor& top, const QColor& bottom,
+               const QColor& outline, double outlineWidth, const QColor& shadow, QPointF shadowOffset)
+{
     QPainterPath path = textPath(text, f, at);
     const QRectF b = path.boundingRect();
     p.save();
@@ -118,21 +127,24 @@ void fancyText(QPainter& p, const QString& text, const QFont& f, QPointF at, con
     p.restore();
 }
 
-void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
+void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
+{
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.fillRect(r, g);
 }
 
-void horizontalGradient(QPainter& p, const QRectF& r, const QColor& left, const QColor& right) {
+void horizontalGradient(QPainter& p, const QRectF& r, const QColor& left, const QColor& right)
+{
     QLinearGradient g(r.topLeft(), r.topRight());
     g.setColorAt(0, left);
     g.setColorAt(1, right);
     p.fillRect(r, g);
 }
 
-void radialGlow(QPainter& p, QPointF c, double radius, const QColor& inner, const QColor& outer) {
+void radialGlow(QPainter& p, QPointF c, double radius, const QColor& inner, const QColor& outer)
+{
     QRadialGradient g(c, radius);
     g.setColorAt(0, inner);
     g.setColorAt(1, outer);
@@ -143,7 +155,8 @@ void radialGlow(QPainter& p, QPointF c, double radius, const QColor& inner, cons
     p.restore();
 }
 
-void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha) {
+void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha)
+{
     // A cheap blur: the shape stroked with widening, fading pens.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -158,7 +171,8 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double b
 }
 
 void roundedBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
-                const QColor& edge, double edgeWidth) {
+                const QColor& edge, double edgeWidth)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -173,8 +187,8 @@ void roundedBox(QPainter& p, const QRectF& r, double radius, const QColor& top, 
     p.restore();
 }
 
-void woodFill(QPainter& p, const QRectF& r, const QColor& base, std::uint32_t seed, bool horizontal,
-              double strength) {
+void woodFill(QPainter& p, const QRectF& r, const QColor& base, std::uint32_t seed, bool horizontal, double strength)
+{
     Rng rng(seed);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
@@ -208,7 +222,8 @@ void woodFill(QPainter& p, const QRectF& r, const QColor& base, std::uint32_t se
     p.restore();
 }
 
-void grain(QImage& img, int amount, std::uint32_t seed) {
+void grain(QImage& img, int amount, std::uint32_t seed)
+{
     Rng rng(seed);
     for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -221,7 +236,8 @@ void grain(QImage& img, int amount, std::uint32_t seed) {
     }
 }
 
-void vignette(QPainter& p, const QRectF& r, int alpha) {
+void vignette(QPainter& p, const QRectF& r, int alpha)
+{
     QRadialGradient g(r.center(), std::hypot(r.width(), r.height()) / 2.0);
     g.setColorAt(0.0, QColor(0, 0, 0, 0));
     g.setColorAt(0.65, QColor(0, 0, 0, 0));
@@ -229,7 +245,8 @@ void vignette(QPainter& p, const QRectF& r, int alpha) {
     p.fillRect(r, g);
 }
 
-QLinearGradient metalGradient(QPointF a, QPointF b, const QColor& base) {
+QLinearGradient metalGradient(QPointF a, QPointF b, const QColor& base)
+{
     QLinearGradient g(a, b);
     g.setColorAt(0.0, shade(base, 1.45));
     g.setColorAt(0.22, shade(base, 1.05));
@@ -240,7 +257,8 @@ QLinearGradient metalGradient(QPointF a, QPointF b, const QColor& base) {
     return g;
 }
 
-QImage opaque(const QImage& img) {
+QImage opaque(const QImage& img)
+{
     QImage out(img.size(), QImage::Format_RGB32);
     out.fill(Qt::black);
     QPainter p(&out);
@@ -249,13 +267,15 @@ QImage opaque(const QImage& img) {
     return out;
 }
 
-QImage canvas(int w, int h, const QColor& fill) {
+QImage canvas(int w, int h, const QColor& fill)
+{
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(fill);
     return img;
 }
 
-void setup(QPainter& p) {
+void setup(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -17,10 +17,10 @@ namespace pg {
 
 // The house palette: every screen draws from it so the game looks all of a kind.
 namespace pal {
-inline const QColor ink{0x16, 0x1a, 0x22};       // near-black blue
-inline const QColor night{0x1d, 0x27, 0x3a};     // dark navy
-inline const QColor navy{0x1f, 0x3a, 0x68};      // federation navy
-inline const QColor red{0xb8, 0x1d, 0x24};       // boxing red
+inline const QColor ink{0x16, 0x1a, 0x22};    // near-black blue
+inline const QColor night{0x1d, 0x27, 0x3a};  // dark navy
+inline const QColor navy{0x1f, 0x3a, 0x68};   // federation navy
+inline const QColor red{0xb8, 0x1d, 0x24};    // boxing red
 inline const QColor redDark{0x72, 0x10, 0x16};
 inline const QColor gold{0xd9, 0xa4, 0x32};
 inline const QColor goldLight{0xf6, 0xdc, 0x8a};
@@ -38,7 +38,8 @@ inline const QColor woodLight{0xc9, 0x95, 0x5e};
 class Rng {
 public:
     explicit Rng(std::uint32_t seed) : s_(seed ? seed : 0x9e3779b9u) {}
-    std::uint32_t next() {
+    std::uint32_t next()
+    {
         s_ ^= s_ << 13;
         s_ ^= s_ >> 17;
         s_ ^= s_ << 5;
@@ -61,17 +62,17 @@ QFont narrowFont(double pixelSize, int weight = QFont::Normal);
 
 QPainterPath starPath(QPointF centre, double outer, double innerRatio = 0.382, int points = 5,
                       double rotationDeg = -90.0);
-void fillStar(QPainter& p, QPointF centre, double outer, const QColor& c, int points = 5,
-              double innerRatio = 0.382, double rotationDeg = -90.0);
+void fillStar(QPainter& p, QPointF centre, double outer, const QColor& c, int points = 5, double innerRatio = 0.382,
+              double rotationDeg = -90.0);
 
 // A path of text whose baseline is centred on `at` horizontally.
 QPainterPath textPath(const QString& text, const QFont& f, QPointF at, Qt::Alignment align = Qt::AlignHCenter);
 // Text drawn with a soft drop shadow.
-void shadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
-                const QColor& c, const QColor& shadow = QColor(0, 0, 0, 150), double off = 1.5);
+void shadowText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f, const QColor& c,
+                const QColor& shadow = QColor(0, 0, 0, 150), double off = 1.5);
 // Text filled with a vertical gradient and outlined.
-void fancyText(QPainter& p, const QString& text, const QFont& f, QPointF baselineCentre,
-               const QColor& top, const QColor& bottom, const QColor& outline, double outlineWidth,
+void fancyText(QPainter& p, const QString& text, const QFont& f, QPointF baselineCentre, const QColor& top,
+               const QColor& bottom, const QColor& outline, double outlineWidth,
                const QColor& shadow = QColor(0, 0, 0, 0), QPointF shadowOffset = {2, 2});
 
 void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom);

@@ -14,7 +14,8 @@ namespace pg {
 namespace {
 
 // The studio mark: a ring seen from a corner, ropes and posts, with an R in the middle.
-void ringMark(QPainter& p, QPointF c, double r) {
+void ringMark(QPainter& p, QPointF c, double r)
+{
     p.save();
     setup(p);
     auto diamond = [&](double k) {
@@ -42,8 +43,8 @@ void ringMark(QPainter& p, QPointF c, double r) {
         p.drawPath(diamond(ks[i]));
     }
     // posts
-    const QPointF posts[] = {{c.x(), c.y() - r * 0.97}, {c.x() + r * 0.97, c.y()}, {c.x(), c.y() + r * 0.97},
-                             {c.x() - r * 0.97, c.y()}};
+    const QPointF posts[] = {
+        {c.x(), c.y() - r * 0.97}, {c.x() + r * 0.97, c.y()}, {c.x(), c.y() + r * 0.97}, {c.x() - r * 0.97, c.y()}};
     const QColor postCol[] = {QColor(0x2a, 0x5d, 0xb0), Qt::white, pal::red, Qt::white};
     for (int i = 0; i < 4; ++i) {
         QRadialGradient pg2(posts[i] - QPointF(r * 0.03, r * 0.03), r * 0.1);
@@ -61,7 +62,8 @@ void ringMark(QPainter& p, QPointF c, double r) {
 }
 
 // Laurel branches around a medal face: leaves along an arc on each side, pointing upward.
-void laurel(QPainter& p, QPointF c, double r, const QColor& leaf) {
+void laurel(QPainter& p, QPointF c, double r, const QColor& leaf)
+{
     p.save();
     setup(p);
     QPainterPath lf;
@@ -90,15 +92,23 @@ struct MetalColours {
     QColor base, light, dark, ink;
 };
 
-MetalColours metal(int kind) {
+MetalColours metal(int kind)
+{
     switch (kind) {
-    case 0: return {QColor(0xb8, 0x73, 0x33), QColor(0xf1, 0xc0, 0x8a), QColor(0x5e, 0x32, 0x10), QColor(0x4a, 0x26, 0x0a)};
-    case 1: return {QColor(0xb8, 0xbe, 0xc6), QColor(0xf7, 0xf9, 0xfc), QColor(0x5d, 0x64, 0x6e), QColor(0x3a, 0x40, 0x48)};
-    default: return {QColor(0xe0, 0xab, 0x2c), QColor(0xff, 0xee, 0x9a), QColor(0x7c, 0x52, 0x08), QColor(0x5a, 0x3a, 0x00)};
+        case 0:
+            return {QColor(0xb8, 0x73, 0x33), QColor(0xf1, 0xc0, 0x8a), QColor(0x5e, 0x32, 0x10),
+                    QColor(0x4a, 0x26, 0x0a)};
+        case 1:
+            return {QColor(0xb8, 0xbe, 0xc6), QColor(0xf7, 0xf9, 0xfc), QColor(0x5d, 0x64, 0x6e),
+                    QColor(0x3a, 0x40, 0x48)};
+        default:
+            return {QColor(0xe0, 0xab, 0x2c), QColor(0xff, 0xee, 0x9a), QColor(0x7c, 0x52, 0x08),
+                    QColor(0x5a, 0x3a, 0x00)};
     }
 }
 
-void ribbon(QPainter& p, QPointF attach, double width, double top, double angleDeg) {
+void ribbon(QPainter& p, QPointF attach, double width, double top, double angleDeg)
+{
     p.save();
     setup(p);
     p.translate(attach);
@@ -122,7 +132,8 @@ void ribbon(QPainter& p, QPointF attach, double width, double top, double angleD
     p.restore();
 }
 
-void medalFace(QPainter& p, QPointF c, double r, int kind, const QString& numeral) {
+void medalFace(QPainter& p, QPointF c, double r, int kind, const QString& numeral)
+{
     const MetalColours m = metal(kind);
     p.save();
     setup(p);
@@ -181,7 +192,8 @@ void medalFace(QPainter& p, QPointF c, double r, int kind, const QString& numera
 
 }  // namespace
 
-QImage drawStudioLogo(QSize size) {
+QImage drawStudioLogo(QSize size)
+{
     const int w = size.width(), h = size.height();
     QImage img = canvas(w, h, pal::ink);
     QPainter p(&img);
@@ -244,7 +256,8 @@ QImage drawStudioLogo(QSize size) {
     return img;
 }
 
-QImage drawMedal(int kind) {
+QImage drawMedal(int kind)
+{
     QImage img = canvas(320, 360, Qt::black);
     QPainter p(&img);
     setup(p);
@@ -276,7 +289,8 @@ QImage drawMedal(int kind) {
     return img;
 }
 
-QImage drawBloodDrop() {
+QImage drawBloodDrop()
+{
     QImage img = canvas(25, 25, pal::ink);
     QPainter p(&img);
     setup(p);
@@ -301,7 +315,8 @@ QImage drawBloodDrop() {
     return img;
 }
 
-QImage drawMagazineTitle() {
+QImage drawMagazineTitle()
+{
     const int w = 661, h = 100;
     QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
@@ -359,7 +374,8 @@ QImage drawMagazineTitle() {
     return img;
 }
 
-QImage drawRing() {
+QImage drawRing()
+{
     const int w = 443, h = 368;
     QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
@@ -395,8 +411,10 @@ QImage drawRing() {
     p.drawRect(canvasR);
     // canvas texture: a faint weave
     p.setPen(QPen(QColor(0, 0, 0, 10), 1));
-    for (double x = canvasR.left(); x < canvasR.right(); x += 4) p.drawLine(QPointF(x, canvasR.top()), QPointF(x, canvasR.bottom()));
-    for (double y = canvasR.top(); y < canvasR.bottom(); y += 4) p.drawLine(QPointF(canvasR.left(), y), QPointF(canvasR.right(), y));
+    for (double x = canvasR.left(); x < canvasR.right(); x += 4)
+        p.drawLine(QPointF(x, canvasR.top()), QPointF(x, canvasR.bottom()));
+    for (double y = canvasR.top(); y < canvasR.bottom(); y += 4)
+        p.drawLine(QPointF(canvasR.left(), y), QPointF(canvasR.right(), y));
     // the centre mark: our ring emblem printed faintly on the canvas
     p.save();
     p.setOpacity(0.1);
@@ -455,7 +473,8 @@ QImage drawRing() {
     return img;
 }
 
-QImage drawEmailBanner() {
+QImage drawEmailBanner()
+{
     const int w = 79, h = 32;
     QImage img = canvas(w, h, pal::navy);
     QPainter p(&img);
@@ -484,7 +503,8 @@ QImage drawEmailBanner() {
     return img;
 }
 
-QImage drawBelt(bool ubc) {
+QImage drawBelt(bool ubc)
+{
     const int w = 135, h = 60;
     QImage img = canvas(w, h, pal::ink);
     QPainter p(&img);
@@ -575,7 +595,8 @@ QImage drawBelt(bool ubc) {
     return img;
 }
 
-QImage drawWebTitle() {
+QImage drawWebTitle()
+{
     const int w = 661, h = 41;
     QImage img = canvas(w, h, Qt::white);
     QPainter p(&img);
@@ -632,7 +653,8 @@ QImage drawWebTitle() {
     return img;
 }
 
-QImage drawArrow(bool right) {
+QImage drawArrow(bool right)
+{
     const int w = 100, h = 67;
     QImage img = canvas(w, h, Qt::transparent);
     QPainter p(&img);
@@ -680,7 +702,8 @@ QImage drawArrow(bool right) {
     return img;
 }
 
-QImage drawFederationTitle(bool ubc) {
+QImage drawFederationTitle(bool ubc)
+{
     const int w = 320, h = 120;
     QImage img = canvas(w, h, Qt::transparent);
     QPainter p(&img);
@@ -769,7 +792,8 @@ QImage drawFederationTitle(bool ubc) {
         // between two thin white rules
         QFont f = font(50, QFont::Black);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 7);
-        while (QFontMetricsF(f).horizontalAdvance(letters) > room && f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
+        while (QFontMetricsF(f).horizontalAdvance(letters) > room && f.pixelSize() > 8)
+            f.setPixelSize(f.pixelSize() - 1);
         const QFontMetricsF fm(f);
         // the last letter's spacing is not part of the mark
         const double width = fm.horizontalAdvance(letters) - f.letterSpacing();

@@ -22,7 +22,8 @@ struct Field {
     double w, h;
 };
 
-void hStripes(Painter& p, Field f, const std::vector<QColor>& cols, const std::vector<double>& weights = {}) {
+void hStripes(Painter& p, Field f, const std::vector<QColor>& cols, const std::vector<double>& weights = {})
+{
     double total = 0;
     for (size_t i = 0; i < cols.size(); ++i) total += weights.empty() ? 1.0 : weights[i];
     double y = 0;
@@ -33,7 +34,8 @@ void hStripes(Painter& p, Field f, const std::vector<QColor>& cols, const std::v
     }
 }
 
-void vStripes(Painter& p, Field f, const std::vector<QColor>& cols, const std::vector<double>& weights = {}) {
+void vStripes(Painter& p, Field f, const std::vector<QColor>& cols, const std::vector<double>& weights = {})
+{
     double total = 0;
     for (size_t i = 0; i < cols.size(); ++i) total += weights.empty() ? 1.0 : weights[i];
     double x = 0;
@@ -45,12 +47,14 @@ void vStripes(Painter& p, Field f, const std::vector<QColor>& cols, const std::v
 }
 
 // A Nordic cross; `unit` is the field height's share of one cross unit.
-void nordicCross(Painter& p, Field f, double crossX, double crossW, const QColor& c) {
+void nordicCross(Painter& p, Field f, double crossX, double crossW, const QColor& c)
+{
     p.fillRect(QRectF(crossX, 0, crossW, f.h), c);
     p.fillRect(QRectF(0, (f.h - crossW) / 2, f.w, crossW), c);
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> pts) {
+QPainterPath polygon(std::initializer_list<QPointF> pts)
+{
     QPainterPath path;
     bool first = true;
     for (const QPointF& pt : pts) {
@@ -64,14 +68,16 @@ QPainterPath polygon(std::initializer_list<QPointF> pts) {
     return path;
 }
 
-void fillPath(Painter& p, const QPainterPath& path, const QColor& c) {
+void fillPath(Painter& p, const QPainterPath& path, const QColor& c)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPath(path);
 }
 
 // A crescent: the outer disc minus an inner disc shifted toward the opening.
-QPainterPath crescent(QPointF c, double rOuter, double rInner, double shift, double angleDeg = 0) {
+QPainterPath crescent(QPointF c, double rOuter, double rInner, double shift, double angleDeg = 0)
+{
     QPainterPath outer, inner;
     outer.addEllipse(c, rOuter, rOuter);
     const double a = angleDeg * M_PI / 180.0;
@@ -80,7 +86,8 @@ QPainterPath crescent(QPointF c, double rOuter, double rInner, double shift, dou
 }
 
 // A band of width `width` along the line a-b, long enough to leave the field.
-QPainterPath band(QPointF a, QPointF b, double width) {
+QPainterPath band(QPointF a, QPointF b, double width)
+{
     QPainterPath line;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double len = std::hypot(dx, dy);
@@ -95,7 +102,8 @@ QPainterPath band(QPointF a, QPointF b, double width) {
 }
 
 // The sun with a face-less disc and alternating straight and wavy rays (Argentina, Uruguay).
-void sunOfMay(Painter& p, QPointF c, double r, const QColor& fill, const QColor& edge) {
+void sunOfMay(Painter& p, QPointF c, double r, const QColor& fill, const QColor& edge)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 16; ++i) {
@@ -118,7 +126,8 @@ void sunOfMay(Painter& p, QPointF c, double r, const QColor& fill, const QColor&
     p.restore();
 }
 
-void unionJack(Painter& p, QRectF r) {
+void unionJack(Painter& p, QRectF r)
+{
     const QColor blue(0x01, 0x21, 0x69), red(0xc8, 0x10, 0x2e);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
@@ -156,12 +165,12 @@ void unionJack(Painter& p, QRectF r) {
 
 // ---- emblems drawn with simple shapes ------------------------------------------------
 
-void mapleLeaf(Painter& p, QPointF c, double s, const QColor& col) {
+void mapleLeaf(Painter& p, QPointF c, double s, const QColor& col)
+{
     // Half outline (right side) in units of the leaf's half height; mirrored for the left.
-    static const double half[][2] = {
-        {0.00, -1.00}, {0.13, -0.74}, {0.30, -0.82}, {0.24, -0.30}, {0.46, -0.56}, {0.52, -0.43},
-        {0.80, -0.49}, {0.70, -0.20}, {0.82, -0.14}, {0.44, 0.20},  {0.50, 0.34},  {0.05, 0.28},
-        {0.06, 0.78},  {0.00, 0.78}};
+    static const double half[][2] = {{0.00, -1.00}, {0.13, -0.74}, {0.30, -0.82}, {0.24, -0.30}, {0.46, -0.56},
+                                     {0.52, -0.43}, {0.80, -0.49}, {0.70, -0.20}, {0.82, -0.14}, {0.44, 0.20},
+                                     {0.50, 0.34},  {0.05, 0.28},  {0.06, 0.78},  {0.00, 0.78}};
     QPainterPath path;
     const int n = int(sizeof(half) / sizeof(half[0]));
     path.moveTo(c.x() + half[0][0] * s, c.y() + half[0][1] * s);
@@ -175,7 +184,8 @@ void mapleLeaf(Painter& p, QPointF c, double s, const QColor& col) {
 }
 
 // A simple bird of prey in flight, wings raised; used small on several flags.
-QPainterPath eagleSpread(QPointF c, double s) {
+QPainterPath eagleSpread(QPointF c, double s)
+{
     QPainterPath path;
     auto P = [&](double x, double y) { return QPointF(c.x() + x * s, c.y() + y * s); };
     path.moveTo(P(0, -0.55));
@@ -203,7 +213,8 @@ QPainterPath eagleSpread(QPointF c, double s) {
     return path;
 }
 
-void welshDragon(Painter& p, QPointF o, double s) {
+void welshDragon(Painter& p, QPointF o, double s)
+{
     // Drawn in a 100 x 70 box at origin o, scaled by s; the dragon walks toward the hoist.
     const QColor red(0xd3, 0x0a, 0x11);
     auto P = [&](double x, double y) { return QPointF(o.x() + x * s, o.y() + y * s); };
@@ -311,7 +322,8 @@ void welshDragon(Painter& p, QPointF o, double s) {
 
 using FlagFn = std::function<void(Painter&, Field)>;
 
-const std::map<QString, FlagFn>& flagTable() {
+const std::map<QString, FlagFn>& flagTable()
+{
     static const std::map<QString, FlagFn> table = {
         {"ALGERIA",
          [](Painter& p, Field f) {
@@ -393,10 +405,9 @@ const std::map<QString, FlagFn>& flagTable() {
              s.setWidth(r * 0.22);
              fillPath(p, s.createStroke(arc).intersected(disc), Qt::white);
              Rng rng(7);
-             const QPointF stars[] = {{-0.5, 0.3}, {-0.2, 0.45}, {0.1, 0.6}, {0.35, 0.35}, {0.55, 0.2},
-                                      {0.0, 0.25}, {-0.35, 0.62}, {0.2, 0.8}, {0.62, 0.5}, {-0.62, 0.05}};
-             for (QPointF st : stars)
-                 fillStar(p, QPointF(c.x() + st.x() * r, c.y() + st.y() * r), r * 0.07, Qt::white);
+             const QPointF stars[] = {{-0.5, 0.3}, {-0.2, 0.45},  {0.1, 0.6}, {0.35, 0.35}, {0.55, 0.2},
+                                      {0.0, 0.25}, {-0.35, 0.62}, {0.2, 0.8}, {0.62, 0.5},  {-0.62, 0.05}};
+             for (QPointF st : stars) fillStar(p, QPointF(c.x() + st.x() * r, c.y() + st.y() * r), r * 0.07, Qt::white);
          }},
         {"CAMEROON",
          [](Painter& p, Field f) {
@@ -479,18 +490,23 @@ const std::map<QString, FlagFn>& flagTable() {
              p.save();
              p.setClipPath(oval);
              p.fillRect(QRectF(c.x() - rx, c.y() + ry * 0.3, rx * 2, ry), QColor(0x2f, 0x7d, 0x3a));
-             fillPath(p, polygon({{c.x() - rx, c.y() + ry * 0.4}, {c.x() - rx * 0.1, c.y() - ry * 0.3},
-                                  {c.x() + rx * 0.6, c.y() + ry * 0.4}}),
+             fillPath(p,
+                      polygon({{c.x() - rx, c.y() + ry * 0.4},
+                               {c.x() - rx * 0.1, c.y() - ry * 0.3},
+                               {c.x() + rx * 0.6, c.y() + ry * 0.4}}),
                       QColor(0xe8, 0xe8, 0xe8));
-             radialGlow(p, QPointF(c.x(), c.y() - ry * 0.55), rx * 0.35, QColor(0xff, 0xd4, 0x00), QColor(0xff, 0xd4, 0x00, 0));
+             radialGlow(p, QPointF(c.x(), c.y() - ry * 0.55), rx * 0.35, QColor(0xff, 0xd4, 0x00),
+                        QColor(0xff, 0xd4, 0x00, 0));
              p.restore();
              fillPath(p, eagleSpread(QPointF(c.x(), c.y() - ry * 1.15), f.h * 0.17), QColor(0x40, 0x30, 0x20));
              // flags at the sides of the oval
              p.setPen(QPen(QColor(0x40, 0x30, 0x20), 0.8));
              p.setBrush(QColor(0xff, 0xdd, 0x00));
-             p.drawPath(polygon({{c.x() - rx * 1.1, c.y() - ry * 0.6}, {c.x() - rx * 1.9, c.y() - ry * 0.1},
+             p.drawPath(polygon({{c.x() - rx * 1.1, c.y() - ry * 0.6},
+                                 {c.x() - rx * 1.9, c.y() - ry * 0.1},
                                  {c.x() - rx * 1.2, c.y() + ry * 0.8}}));
-             p.drawPath(polygon({{c.x() + rx * 1.1, c.y() - ry * 0.6}, {c.x() + rx * 1.9, c.y() - ry * 0.1},
+             p.drawPath(polygon({{c.x() + rx * 1.1, c.y() - ry * 0.6},
+                                 {c.x() + rx * 1.9, c.y() - ry * 0.1},
                                  {c.x() + rx * 1.2, c.y() + ry * 0.8}}));
          }},
         {"ENGLAND",
@@ -526,10 +542,13 @@ const std::map<QString, FlagFn>& flagTable() {
              fillPath(p, polygon({{0, 0}, {f.w, f.h / 2}, {0, f.h}}), Qt::white);
              fillPath(p, polygon({{0, f.h * 0.04}, {f.w - 6, f.h / 2}, {0, f.h * 0.96}}), QColor(0xfc, 0xd1, 0x16));
              fillPath(p, polygon({{0, 0}, {f.w * 0.5, f.h / 2}, {0, f.h}}), Qt::black);
-             fillPath(p, polygon({{0, f.h * 0.05}, {f.w * 0.5 - 5, f.h / 2}, {0, f.h * 0.95}}), QColor(0xce, 0x11, 0x26));
+             fillPath(p, polygon({{0, f.h * 0.05}, {f.w * 0.5 - 5, f.h / 2}, {0, f.h * 0.95}}),
+                      QColor(0xce, 0x11, 0x26));
          }},
         {"INDONESIA",
-         [](Painter& p, Field f) { hStripes(p, f, {QColor(0xce, 0x11, 0x26), Qt::white}); }},
+         [](Painter& p, Field f) {
+             hStripes(p, f, {QColor(0xce, 0x11, 0x26), Qt::white});
+         }},
         {"IRELAND",
          [](Painter& p, Field f) {
              vStripes(p, f, {QColor(0x16, 0x9b, 0x62), Qt::white, QColor(0xff, 0x88, 0x3e)});
@@ -707,11 +726,12 @@ const std::map<QString, FlagFn>& flagTable() {
                  const double a = i * M_PI / 4;
                  for (double da : {-0.13, 0.0, 0.13}) {
                      const double aa = a + da;
-                     fillPath(p,
-                              polygon({{sun.x() + r * 1.1 * std::cos(aa - 0.05), sun.y() + r * 1.1 * std::sin(aa - 0.05)},
-                                       {sun.x() + r * 1.95 * std::cos(aa), sun.y() + r * 1.95 * std::sin(aa)},
-                                       {sun.x() + r * 1.1 * std::cos(aa + 0.05), sun.y() + r * 1.1 * std::sin(aa + 0.05)}}),
-                              gold);
+                     fillPath(
+                         p,
+                         polygon({{sun.x() + r * 1.1 * std::cos(aa - 0.05), sun.y() + r * 1.1 * std::sin(aa - 0.05)},
+                                  {sun.x() + r * 1.95 * std::cos(aa), sun.y() + r * 1.95 * std::sin(aa)},
+                                  {sun.x() + r * 1.1 * std::cos(aa + 0.05), sun.y() + r * 1.1 * std::sin(aa + 0.05)}}),
+                         gold);
                  }
              }
              p.setBrush(gold);
@@ -774,8 +794,11 @@ const std::map<QString, FlagFn>& flagTable() {
              const double kg = f.h / 10.0, joinX = f.h * 0.75;
              fillPath(p, polygon({{0, kg * 1.3}, {joinX - 0.9 * kg, split}, {0, f.h - kg * 1.3}}), gold);
              const double gw = f.h / 15.0;
-             fillPath(p, polygon({{0, kg * 1.3 + gw * 1.3}, {joinX - 0.9 * kg - gw * 1.5, split}, {0, f.h - kg * 1.3 - gw * 1.3}}),
-                      Qt::black);
+             fillPath(
+                 p,
+                 polygon(
+                     {{0, kg * 1.3 + gw * 1.3}, {joinX - 0.9 * kg - gw * 1.5, split}, {0, f.h - kg * 1.3 - gw * 1.3}}),
+                 Qt::black);
          }},
         {"SOUTH KOREA",
          [](Painter& p, Field f) {
@@ -947,8 +970,8 @@ const std::map<QString, FlagFn>& flagTable() {
              const double r = f.h * 0.28;
              for (int i = 0; i < 8; ++i) {
                  const double a = (-160 + i * (140.0 / 7.0)) * M_PI / 180.0;
-                 fillStar(p, QPointF(c.x() + r * 1.05 * std::cos(a), c.y() + r * std::sin(a)), f.h * 0.045, Qt::white, 5,
-                          0.382, -90 + (-160 + i * 20.0) + 90);
+                 fillStar(p, QPointF(c.x() + r * 1.05 * std::cos(a), c.y() + r * std::sin(a)), f.h * 0.045, Qt::white,
+                          5, 0.382, -90 + (-160 + i * 20.0) + 90);
              }
          }},
         {"VIRGIN ISLANDS",
@@ -1071,7 +1094,8 @@ const std::map<QString, FlagFn>& flagTable() {
 }
 
 // Light falling across cloth: a gentle ripple of light and shade, and a fine edge.
-void clothShading(Painter& p, Field f) {
+void clothShading(Painter& p, Field f)
+{
     QLinearGradient g(0, 0, f.w, 0);
     const int stops = 7;
     for (int i = 0; i <= stops * 4; ++i) {
@@ -1094,13 +1118,15 @@ void clothShading(Painter& p, Field f) {
 
 }  // namespace
 
-QStringList flagNations() {
+QStringList flagNations()
+{
     QStringList names;
     for (const auto& [name, fn] : flagTable()) names << name;
     return names;
 }
 
-QImage drawFlag(const QString& nation, QSize size) {
+QImage drawFlag(const QString& nation, QSize size)
+{
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     const auto& table = flagTable();

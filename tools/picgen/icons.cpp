@@ -12,7 +12,8 @@
 namespace pg {
 namespace {
 
-void dropShadow(QPainter& p, const QPainterPath& shape) {
+void dropShadow(QPainter& p, const QPainterPath& shape)
+{
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 3; i >= 1; --i) {
@@ -22,7 +23,8 @@ void dropShadow(QPainter& p, const QPainterPath& shape) {
     p.restore();
 }
 
-void envelope(QPainter& p, bool fresh) {
+void envelope(QPainter& p, bool fresh)
+{
     QPainterPath body;
     body.addRoundedRect(QRectF(3, 8, 26, 18), 2, 2);
     dropShadow(p, body);
@@ -55,7 +57,8 @@ void envelope(QPainter& p, bool fresh) {
     }
 }
 
-void federationTile(QPainter& p, bool ubc) {
+void federationTile(QPainter& p, bool ubc)
+{
     const QColor body = ubc ? pal::navy : QColor(0x1a, 0x6a, 0x3e);
     QPainterPath tile;
     tile.addRoundedRect(QRectF(3, 3, 26, 26), 6, 6);
@@ -86,7 +89,8 @@ void federationTile(QPainter& p, bool ubc) {
     p.drawPath(top);
 }
 
-void magazine(QPainter& p) {
+void magazine(QPainter& p)
+{
     QPainterPath cover;
     cover.addRect(QRectF(6, 2, 21, 28));
     dropShadow(p, cover);
@@ -122,7 +126,8 @@ void magazine(QPainter& p) {
 }
 
 // A red glove, cuff down: the cursor over the screens' objects.
-void gloveCursor(QPainter& p) {
+void gloveCursor(QPainter& p)
+{
     p.save();
     p.translate(16, 16);
     p.rotate(-35);
@@ -151,7 +156,8 @@ void gloveCursor(QPainter& p) {
     p.restore();
 }
 
-void programMark(QPainter& p) {
+void programMark(QPainter& p)
+{
     // the ring from the corner: four posts, red ropes, and the R
     QPainterPath d;
     d.moveTo(16, 1.5);
@@ -178,7 +184,8 @@ void programMark(QPainter& p) {
     fancyText(p, QStringLiteral("R"), f, QPointF(16, 21.5), pal::goldLight, pal::gold, pal::goldDark, 0.4);
 }
 
-void smallGlove(QPainter& p) {
+void smallGlove(QPainter& p)
+{
     QRadialGradient g(QPointF(12, 10), 20);
     g.setColorAt(0, QColor(0xff, 0x6a, 0x60));
     g.setColorAt(1, QColor(0x8a, 0x08, 0x0e));
@@ -192,7 +199,8 @@ void smallGlove(QPainter& p) {
 
 }  // namespace
 
-QImage drawIcon(const QString& name, int size) {
+QImage drawIcon(const QString& name, int size)
+{
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);

@@ -27,7 +27,8 @@ struct Entry {
     std::function<QImage()> draw;
 };
 
-std::vector<Entry> catalogue() {
+std::vector<Entry> catalogue()
+{
     using namespace pg;
     std::vector<Entry> list = {
         {"AWARD-BRONZE", {320, 360}, Kind::Opaque, [] { return drawMedal(0); }},
@@ -35,8 +36,18 @@ std::vector<Entry> catalogue() {
         {"AWARD-GOLD", {320, 360}, Kind::Opaque, [] { return drawMedal(2); }},
         {"AWARD-COMBO", {320, 360}, Kind::Opaque, [] { return drawMedal(3); }},
         {"BLOODDROP", {25, 25}, Kind::Opaque, [] { return drawBloodDrop(); }},
-        {"VELK-LOGO-LARGE", {900, 220}, Kind::Opaque, [] { return drawStudioLogo({900, 220}); }},
-        {"VELK-LOGO-SMALL", {900, 77}, Kind::Opaque, [] { return drawStudioLogo({900, 77}); }},
+        {"VELK-LOGO-LARGE",
+         {900, 220},
+         Kind::Opaque,
+         [] {
+             return drawStudioLogo({900, 220});
+         }},
+        {"VELK-LOGO-SMALL",
+         {900, 77},
+         Kind::Opaque,
+         [] {
+             return drawStudioLogo({900, 77});
+         }},
         {"GLOVELINE", {661, 100}, Kind::Opaque, [] { return drawMagazineTitle(); }},
         {"GLEVIN-RING", {443, 368}, Kind::Opaque, [] { return drawRing(); }},
         {"CALENDAR-NEW", {275, 200}, Kind::Opaque, [] { return drawCalendar(); }},
@@ -60,8 +71,8 @@ std::vector<Entry> catalogue() {
     const QSize flagSize(158, 66);
     for (const QString& nation : flagNations()) {
         list.push_back({nation + "-L", flagSize, Kind::Opaque, [=] { return drawFlag(nation, flagSize); }});
-        list.push_back({nation + "-R", flagSize, Kind::Opaque,
-                        [=] { return drawFlag(nation, flagSize).mirrored(true, false); }});
+        list.push_back(
+            {nation + "-R", flagSize, Kind::Opaque, [=] { return drawFlag(nation, flagSize).mirrored(true, false); }});
     }
     const std::pair<const char*, int> icons[] = {{"OVER", 32},  {"EMAILPC", 32}, {"NEWEMAILPC", 32}, {"UBCPC", 32},
                                                  {"GBFPC", 32}, {"BOXMAG", 32},  {"VELK", 48},       {"GAME", 16}};
@@ -75,7 +86,8 @@ std::vector<Entry> catalogue() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {

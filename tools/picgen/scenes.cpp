@@ -21,7 +21,8 @@
 namespace pg {
 namespace {
 
-QPainterPath quad(QPointF a, QPointF b, QPointF c, QPointF d) {
+QPainterPath quad(QPointF a, QPointF b, QPointF c, QPointF d)
+{
     QPainterPath path;
     path.moveTo(a);
     path.lineTo(b);
@@ -39,7 +40,8 @@ const QRect kFiles(104, 400, 97, 129);
 const QRectF kScreen(336, 426, 128, 98);  // the monitor's picture area, round the desktop icons
 const QRectF kNotice(565, 290, 118, 80);
 
-void officeWall(QPainter& p) {
+void officeWall(QPainter& p)
+{
     // wall: warm plaster, lit from the window and the desk lamp
     verticalGradient(p, QRectF(0, 0, 800, 540), QColor(0xb8, 0xa6, 0x88), QColor(0x98, 0x84, 0x66));
     // wallpaper stripes
@@ -71,7 +73,8 @@ void officeWall(QPainter& p) {
     verticalGradient(p, QRectF(0, 46, 800, 16), QColor(0, 0, 0, 70), QColor(0, 0, 0, 0));
 }
 
-void officeFloor(QPainter& p) {
+void officeFloor(QPainter& p)
+{
     QRectF floor(0, 530, 800, 70);
     woodFill(p, floor, QColor(0x4a, 0x2e, 0x1a), 13, true, 1.0);
     verticalGradient(p, floor, QColor(0, 0, 0, 90), QColor(0, 0, 0, 10));
@@ -87,11 +90,19 @@ void officeFloor(QPainter& p) {
     p.drawPath(quad({222, 551}, {708, 551}, {772, 600}, {158, 600}));
 }
 
-void cityWindow(QPainter& p, const QRectF& r) {
+void cityWindow(QPainter& p, const QRectF& r)
+{
     p.save();
     setup(p);
     // outer frame shadow
-    softShadow(p, [&] { QPainterPath s; s.addRect(r.adjusted(-8, -8, 8, 8)); return s; }(), QPointF(3, 4), 5, 90);
+    softShadow(
+        p,
+        [&] {
+            QPainterPath s;
+            s.addRect(r.adjusted(-8, -8, 8, 8));
+            return s;
+        }(),
+        QPointF(3, 4), 5, 90);
     p.setClipRect(r);
     // dusk sky
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
@@ -159,7 +170,8 @@ void cityWindow(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void framedPoster(QPainter& p, const QRectF& r) {
+void framedPoster(QPainter& p, const QRectF& r)
+{
     p.save();
     setup(p);
     QPainterPath outer;
@@ -213,7 +225,8 @@ void framedPoster(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void wallCalendar(QPainter& p, const QRect& rc) {
+void wallCalendar(QPainter& p, const QRect& rc)
+{
     const QRectF r(rc);
     p.save();
     setup(p);
@@ -257,7 +270,8 @@ void wallCalendar(QPainter& p, const QRect& rc) {
     p.restore();
 }
 
-void filingCabinet(QPainter& p, const QRect& rc) {
+void filingCabinet(QPainter& p, const QRect& rc)
+{
     const QRectF r(rc);
     p.save();
     setup(p);
@@ -323,7 +337,8 @@ void filingCabinet(QPainter& p, const QRect& rc) {
     p.restore();
 }
 
-void noticeBoard(QPainter& p, const QRectF& label) {
+void noticeBoard(QPainter& p, const QRectF& label)
+{
     p.save();
     setup(p);
     const QRectF frame = label.adjusted(-12, -12, 12, 12);
@@ -335,8 +350,9 @@ void noticeBoard(QPainter& p, const QRectF& label) {
     p.fillRect(cork, QColor(0xb9, 0x8a, 0x55));
     Rng rng(32);
     for (int i = 0; i < 500; ++i) {
-        p.fillRect(QRectF(cork.left() + rng.uniform() * cork.width(), cork.top() + rng.uniform() * cork.height(), 1.2, 1.2),
-                   rng.uniform() < 0.5 ? QColor(0x7a, 0x52, 0x28, 120) : QColor(0xe0, 0xb8, 0x80, 120));
+        p.fillRect(
+            QRectF(cork.left() + rng.uniform() * cork.width(), cork.top() + rng.uniform() * cork.height(), 1.2, 1.2),
+            rng.uniform() < 0.5 ? QColor(0x7a, 0x52, 0x28, 120) : QColor(0xe0, 0xb8, 0x80, 120));
     }
     // a sheet of paper under the notice text
     const QRectF sheet = label.adjusted(-3, -9, 3, 3);
@@ -363,7 +379,8 @@ void noticeBoard(QPainter& p, const QRectF& label) {
     p.restore();
 }
 
-void trophyShelf(QPainter& p) {
+void trophyShelf(QPainter& p)
+{
     p.save();
     setup(p);
     const QRectF shelf(548, 206, 160, 9);
@@ -437,7 +454,8 @@ void trophyShelf(QPainter& p) {
     p.restore();
 }
 
-void gymDoor(QPainter& p) {
+void gymDoor(QPainter& p)
+{
     p.save();
     setup(p);
     const QRectF door(716, 150, 84, 378);
@@ -469,7 +487,8 @@ void gymDoor(QPainter& p) {
     p.restore();
 }
 
-void pottedPlant(QPainter& p) {
+void pottedPlant(QPainter& p)
+{
     p.save();
     setup(p);
     const QPointF base(44, 560);
@@ -494,7 +513,8 @@ void pottedPlant(QPainter& p) {
         p.drawPath(leaf);
     }
     // pot
-    QPainterPath pot = quad(base + QPointF(-30, -50), base + QPointF(30, -50), base + QPointF(22, 0), base + QPointF(-22, 0));
+    QPainterPath pot =
+        quad(base + QPointF(-30, -50), base + QPointF(30, -50), base + QPointF(22, 0), base + QPointF(-22, 0));
     QLinearGradient pg2(base.x() - 30, 0, base.x() + 30, 0);
     pg2.setColorAt(0, QColor(0xa8, 0x50, 0x30));
     pg2.setColorAt(0.4, QColor(0xd0, 0x78, 0x50));
@@ -506,7 +526,8 @@ void pottedPlant(QPainter& p) {
     p.restore();
 }
 
-void desk(QPainter& p) {
+void desk(QPainter& p)
+{
     p.save();
     setup(p);
     // the desk top, seen from the manager's chair: its far edge against the wall
@@ -535,7 +556,8 @@ void desk(QPainter& p) {
     p.restore();
 }
 
-void deskLamp(QPainter& p) {
+void deskLamp(QPainter& p)
+{
     p.save();
     setup(p);
     // warm pool of light on the desk and the wall
@@ -564,7 +586,8 @@ void deskLamp(QPainter& p) {
     p.restore();
 }
 
-void monitor(QPainter& p) {
+void monitor(QPainter& p)
+{
     p.save();
     setup(p);
     const QRectF bezel = kScreen.adjusted(-10, -10, 10, 12);
@@ -634,7 +657,8 @@ void monitor(QPainter& p) {
     p.restore();
 }
 
-void papersAndMug(QPainter& p) {
+void papersAndMug(QPainter& p)
+{
     p.save();
     setup(p);
     // a stack of contracts between the monitor and the telephone
@@ -670,7 +694,8 @@ void papersAndMug(QPainter& p) {
 }
 
 // The desk telephone in its hot spot; `lit` shows its line keys lit and the ring lamp on.
-void deskTelephone(QPainter& p, const QRect& rc, bool lit) {
+void deskTelephone(QPainter& p, const QRect& rc, bool lit)
+{
     const QRectF r(rc);
     auto P = [&](double x, double y) { return QPointF(r.left() + x, r.top() + y); };
     p.save();
@@ -748,7 +773,8 @@ void deskTelephone(QPainter& p, const QRect& rc, bool lit) {
     p.restore();
 }
 
-void drawOfficeScene(QPainter& p, bool lit) {
+void drawOfficeScene(QPainter& p, bool lit)
+{
     officeWall(p);
     cityWindow(p, QRectF(258, 84, 262, 230));
     framedPoster(p, QRectF(40, 96, 118, 184));
@@ -772,7 +798,8 @@ void drawOfficeScene(QPainter& p, bool lit) {
 
 QRect officeTelephoneRect() { return kTelephone; }
 
-QImage drawOffice(bool phoneLit) {
+QImage drawOffice(bool phoneLit)
+{
     QImage img = canvas(800, 600, Qt::black);
     QPainter p(&img);
     setup(p);
@@ -781,7 +808,8 @@ QImage drawOffice(bool phoneLit) {
     return img;
 }
 
-QImage drawCalendar() {
+QImage drawCalendar()
+{
     // A desk diary's page: a bound red header and cream paper. The date is written in the
     // middle (24..249 x 48..105), the buttons stand at y 144..177, a note at the foot.
     const int w = 275, h = 200;
@@ -848,7 +876,8 @@ QImage drawCalendar() {
     return img;
 }
 
-QImage drawFiles() {
+QImage drawFiles()
+{
     // A manila folder lying open on the desk: the title sits in its tab (32..169 x 8..25),
     // the close button at the tab's end; the lists cover the folder's inside.
     const int w = 451, h = 320;
@@ -901,7 +930,8 @@ QImage drawFiles() {
     return img;
 }
 
-QImage drawGym() {
+QImage drawGym()
+{
     // The gym: a whitewashed brick hall. The controls cover the middle (56..745 x 56..585),
     // the Kudos line is written in white on the dark beam at the top, the way back to the
     // office is the arrow at the lower left.
@@ -1016,7 +1046,8 @@ QImage drawGym() {
     return img;
 }
 
-QImage drawFightPoster() {
+QImage drawFightPoster()
+{
     // The fight bill: a dark column on the left for the prompts and lists (white text,
     // up to x 290) and a light card on the right for the bouts, the key and the title.
     const int w = 800, h = 600;
@@ -1093,7 +1124,8 @@ QImage drawFightPoster() {
     return img;
 }
 
-QImage drawTelephone() {
+QImage drawTelephone()
+{
     // The telephone: an open address book on the left (the phone book, 48..289 x 8..312,
     // with the Call button below) and a notepad on the right for the conversation
     // (344..617 x 8..329, the Hang Up button below).
@@ -1137,7 +1169,8 @@ QImage drawTelephone() {
     }
     // ruled lines and the title strip
     p.fillRect(QRectF(page.left(), 30, page.width(), 1.5), QColor(0xc8, 0x30, 0x30, 120));
-    for (double y = 44; y < h - 10; y += 15) p.fillRect(QRectF(page.left() + 4, y, page.width() - 8, 1), QColor(0x6a, 0x8a, 0xb8, 45));
+    for (double y = 44; y < h - 10; y += 15)
+        p.fillRect(QRectF(page.left() + 4, y, page.width() - 8, 1), QColor(0x6a, 0x8a, 0xb8, 45));
     // a spiral between the book and the pad: the telephone's cord
     p.setPen(QPen(QColor(0x1a, 0x1a, 0x1c), 2));
     p.setBrush(Qt::NoBrush);
@@ -1151,7 +1184,8 @@ QImage drawTelephone() {
     padP.addRect(pad);
     softShadow(p, padP, QPointF(4, 4), 6, 140);
     verticalGradient(p, pad, QColor(0xfd, 0xfb, 0xf2), QColor(0xf2, 0xec, 0xd8));
-    for (double y = 30; y < h - 10; y += 16) p.fillRect(QRectF(pad.left() + 2, y, pad.width() - 4, 1), QColor(0x6a, 0x8a, 0xb8, 50));
+    for (double y = 30; y < h - 10; y += 16)
+        p.fillRect(QRectF(pad.left() + 2, y, pad.width() - 4, 1), QColor(0x6a, 0x8a, 0xb8, 50));
     p.fillRect(QRectF(pad.left() + 6, pad.top(), 1.2, pad.height()), QColor(0xc8, 0x30, 0x30, 90));
     p.setPen(QPen(QColor(0xb8, 0xa8, 0x88), 1));
     p.setBrush(Qt::NoBrush);
@@ -1165,7 +1199,8 @@ QImage drawTelephone() {
     return img;
 }
 
-QImage drawQuickGuide() {
+QImage drawQuickGuide()
+{
     // The guide's banner: the office's desk corner with numbered tags on the four main
     // controls, and their names beside it.
     const int w = 800, h = 300;
@@ -1236,10 +1271,12 @@ QImage drawQuickGuide() {
         p.drawText(QRectF(c.x() - 13, c.y() - 13, 26, 26), Qt::AlignCenter, QString::number(i + 1));
         p.setFont(font(17, QFont::Bold));
         p.setPen(QColor(0xf2, 0xf2, 0xf2));
-        p.drawText(QRectF(lx + 38, y - 2, 200, 22), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(tags[i].name));
+        p.drawText(QRectF(lx + 38, y - 2, 200, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(tags[i].name));
         p.setFont(font(12));
         p.setPen(QColor(0xa8, 0xb4, 0xc8));
-        p.drawText(QRectF(lx + 38, y + 18, 220, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(tags[i].hint));
+        p.drawText(QRectF(lx + 38, y + 18, 220, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(tags[i].hint));
     }
     p.end();
     return img;

@@ -9,7 +9,8 @@
 #include <set>
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) {
         std::fprintf(stderr, "usage: ringwright_soundgen <sounds-folder> [name ...]\n");
         return 2;

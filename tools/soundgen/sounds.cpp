@@ -15,14 +15,15 @@ double midiHz(double m) { return 440.0 * std::pow(2.0, (m - 69.0) / 12.0); }
 // ---- percussion and impacts ------------------------------------------------------------
 
 // A struck bell: inharmonic partials, each a slowly beating pair, over a metallic tick.
-Buffer bellStrike(double prime, double seconds, std::uint32_t seed, double brightness = 1.0) {
+Buffer bellStrike(double prime, double seconds, std::uint32_t seed, double brightness = 1.0)
+{
     Buffer b(samples(seconds), 0.0f);
     Rng rng(seed);
     struct Partial {
         double ratio, amp, tau;
     };
-    const Partial partials[] = {{0.5, 0.25, 1.4},  {1.0, 0.55, 1.1},  {1.19, 0.35, 0.8}, {1.5, 0.3, 0.7},
-                                {2.0, 0.6, 0.6},   {2.52, 0.28, 0.45}, {2.66, 0.22, 0.4}, {3.01, 0.2, 0.35},
+    const Partial partials[] = {{0.5, 0.25, 1.4},   {1.0, 0.55, 1.1},   {1.19, 0.35, 0.8}, {1.5, 0.3, 0.7},
+                                {2.0, 0.6, 0.6},    {2.52, 0.28, 0.45}, {2.66, 0.22, 0.4}, {3.01, 0.2, 0.35},
                                 {4.07, 0.16, 0.25}, {5.4, 0.1, 0.15}};
     for (const Partial& pt : partials) {
         const double f = prime * pt.ratio;
@@ -33,8 +34,8 @@ Buffer bellStrike(double prime, double seconds, std::uint32_t seed, double brigh
         for (std::size_t i = 0; i < b.size(); ++i) {
             const double t = double(i) / kRate;
             const double env = expDecay(t, pt.tau) * std::min(1.0, t / 0.0015);
-            b[i] += float(amp * env * 0.5 *
-                          (std::sin(2 * kPi * f * t + ph1) + std::sin(2 * kPi * (f + beat) * t + ph2)));
+            b[i] +=
+                float(amp * env * 0.5 * (std::sin(2 * kPi * f * t + ph1) + std::sin(2 * kPi * (f + beat) * t + ph2)));
         }
     }
     // the clapper's tick
@@ -55,7 +56,8 @@ struct PunchParams {
     std::uint32_t seed;
 };
 
-Buffer punch(const PunchParams& s) {
+Buffer punch(const PunchParams& s)
+{
     Buffer b(samples(s.length), 0.0f);
     Rng rng(s.seed);
     Biquad nf = s.noiseLowpass ? Biquad::lowpass(s.noiseFreq, s.noiseQ) : Biquad::bandpass(s.noiseFreq, s.noiseQ);
@@ -78,7 +80,8 @@ Buffer punch(const PunchParams& s) {
     return b;
 }
 
-Buffer snareHit(double amp, std::uint32_t seed, double tone = 190, double length = 0.25) {
+Buffer snareHit(double amp, std::uint32_t seed, double tone = 190, double length = 0.25)
+{
     Buffer b(samples(length), 0.0f);
     Rng rng(seed);
     Biquad bp = Biquad::bandpass(3200, 0.9);
@@ -94,7 +97,8 @@ Buffer snareHit(double amp, std::uint32_t seed, double tone = 190, double length
     return b;
 }
 
-Buffer kick(double amp, double length = 0.35) {
+Buffer kick(double amp, double length = 0.35)
+{
     Buffer b(samples(length), 0.0f);
     double phase = 0;
     for (std::size_t i = 0; i < b.size(); ++i) {
@@ -106,7 +110,8 @@ Buffer kick(double amp, double length = 0.35) {
     return b;
 }
 
-Buffer hat(double amp, double tau, std::uint32_t seed) {
+Buffer hat(double amp, double tau, std::uint32_t seed)
+{
     Buffer b(samples(tau * 5), 0.0f);
     Rng rng(seed);
     Biquad hp = Biquad::highpass(7000, 0.8);
@@ -117,7 +122,8 @@ Buffer hat(double amp, double tau, std::uint32_t seed) {
     return b;
 }
 
-Buffer crash(double amp, double length, std::uint32_t seed) {
+Buffer crash(double amp, double length, std::uint32_t seed)
+{
     Buffer b(samples(length), 0.0f);
     Rng rng(seed);
     Biquad hp = Biquad::highpass(3500, 0.7);
@@ -137,7 +143,8 @@ Buffer crash(double amp, double length, std::uint32_t seed) {
     return b;
 }
 
-Buffer tom(double freq, double amp, std::uint32_t seed) {
+Buffer tom(double freq, double amp, std::uint32_t seed)
+{
     Buffer b(samples(0.5), 0.0f);
     Rng rng(seed);
     Biquad lp = Biquad::lowpass(900);
@@ -153,12 +160,14 @@ Buffer tom(double freq, double amp, std::uint32_t seed) {
 
 // ---- voices --------------------------------------------------------------------------
 
-std::function<double(double)> constant(double v) {
+std::function<double(double)> constant(double v)
+{
     return [v](double) { return v; };
 }
 
 // Piecewise-linear contour through (time, value) points.
-std::function<double(double)> contour(std::vector<std::pair<double, double>> pts) {
+std::function<double(double)> contour(std::vector<std::pair<double, double>> pts)
+{
     return [pts](double t) {
         if (t <= pts.front().first) return pts.front().second;
         for (std::size_t i = 1; i < pts.size(); ++i) {
@@ -173,7 +182,8 @@ std::function<double(double)> contour(std::vector<std::pair<double, double>> pts
 
 using Formants = std::array<double, 4>;
 
-std::function<Formants(double)> formantPath(std::vector<std::pair<double, Formants>> pts) {
+std::function<Formants(double)> formantPath(std::vector<std::pair<double, Formants>> pts)
+{
     return [pts](double t) {
         if (t <= pts.front().first) return pts.front().second;
         for (std::size_t i = 1; i < pts.size(); ++i) {
@@ -189,7 +199,7 @@ std::function<Formants(double)> formantPath(std::vector<std::pair<double, Forman
 }
 
 // Vowels (male voice), F1..F4.
-const Formants kUh{640, 1190, 2390, 3400};   // as in "cut"
+const Formants kUh{640, 1190, 2390, 3400};  // as in "cut"
 const Formants kSchwa{500, 1500, 2500, 3500};
 const Formants kOo{320, 800, 2240, 3300};
 const Formants kFoot{440, 1020, 2240, 3300};
@@ -203,7 +213,8 @@ const Formants kNasalN{280, 1600, 2500, 3400};
 
 // ---- the sounds ----------------------------------------------------------------------
 
-Buffer makeEmail() {
+Buffer makeEmail()
+{
     Buffer b(samples(0.31), 0.0f);
     auto chime = [&](double f, double at, double amp) {
         Buffer n(samples(0.31 - at), 0.0f);
@@ -216,15 +227,16 @@ Buffer makeEmail() {
         }
         mixInto(b, n, at);
     };
-    chime(midiHz(88), 0.0, 0.7);   // E6
-    chime(midiHz(95), 0.085, 0.8); // B6
+    chime(midiHz(88), 0.0, 0.7);    // E6
+    chime(midiHz(95), 0.085, 0.8);  // B6
     b = fitLength(b, 0.31);
     fadeEdges(b, 0.001, 0.03);
     normalize(b, 0.7);
     return b;
 }
 
-Buffer makeBoxBell() {
+Buffer makeBoxBell()
+{
     Buffer b = bellStrike(720, 0.94, 301);
     reverb(b, 0.5, 0.4, 0.18);
     fadeEdges(b, 0.0, 0.12);
@@ -232,7 +244,8 @@ Buffer makeBoxBell() {
     return b;
 }
 
-Buffer makeEndBell() {
+Buffer makeEndBell()
+{
     Buffer b(samples(1.47), 0.0f);
     for (int k = 0; k < 3; ++k) mixInto(b, bellStrike(720, 1.47 - k * 0.26, 310 + k), k * 0.26, k == 2 ? 1.0 : 0.85);
     b = fitLength(b, 1.47);
@@ -242,7 +255,8 @@ Buffer makeEndBell() {
     return b;
 }
 
-Buffer makeHookPunch() {
+Buffer makeHookPunch()
+{
     Buffer b = punch({0.28, 120, 48, 0.07, 1.0, 700, 0.8, 0.045, 0.8, false, 0.009, 0.45, 501});
     reverb(b, 0.3, 0.5, 0.12);
     fadeEdges(b, 0.0, 0.04);
@@ -250,14 +264,16 @@ Buffer makeHookPunch() {
     return b;
 }
 
-Buffer makeBodyHookPunch() {
+Buffer makeBodyHookPunch()
+{
     Buffer b = punch({0.21, 95, 40, 0.065, 1.2, 420, 0.7, 0.05, 0.7, true, 0.006, 0.15, 502});
     fadeEdges(b, 0.0, 0.04);
     normalize(b);
     return b;
 }
 
-Buffer makeHeadPunch() {
+Buffer makeHeadPunch()
+{
     Buffer b = punch({0.24, 150, 62, 0.045, 0.7, 1300, 0.9, 0.03, 0.9, false, 0.006, 0.7, 503});
     reverb(b, 0.3, 0.5, 0.1);
     fadeEdges(b, 0.0, 0.04);
@@ -265,21 +281,24 @@ Buffer makeHeadPunch() {
     return b;
 }
 
-Buffer makeBodyPunch() {
+Buffer makeBodyPunch()
+{
     Buffer b = punch({0.24, 105, 50, 0.05, 1.0, 520, 0.7, 0.04, 0.7, true, 0.005, 0.22, 504});
     fadeEdges(b, 0.0, 0.04);
     normalize(b);
     return b;
 }
 
-Buffer makeBlockPunch() {
+Buffer makeBlockPunch()
+{
     Buffer b = punch({0.10, 190, 130, 0.02, 0.45, 950, 1.4, 0.016, 0.9, false, 0.004, 0.3, 505});
     fadeEdges(b, 0.0, 0.02);
     normalize(b, 0.75);
     return b;
 }
 
-Buffer makeBloodPunch() {
+Buffer makeBloodPunch()
+{
     Buffer b = punch({0.37, 130, 50, 0.07, 1.0, 800, 0.8, 0.05, 0.8, false, 0.008, 0.5, 506});
     // the wet part: a squelch and a spray of small droplets
     Rng rng(507);
@@ -296,7 +315,8 @@ Buffer makeBloodPunch() {
         const double f = rng.range(1500, 4200);
         Biquad bp = Biquad::bandpass(f, 4);
         Buffer d(samples(0.03), 0.0f);
-        for (std::size_t i = 0; i < d.size(); ++i) d[i] = float(bp.process(rng.noise()) * expDecay(double(i) / kRate, 0.005));
+        for (std::size_t i = 0; i < d.size(); ++i)
+            d[i] = float(bp.process(rng.noise()) * expDecay(double(i) / kRate, 0.005));
         mixInto(wet, d, at, rng.range(0.6, 1.6) * (1.0 - at * 3));
     }
     for (std::size_t i = 0; i < b.size(); ++i) b[i] += wet[i];
@@ -306,14 +326,23 @@ Buffer makeBloodPunch() {
     return b;
 }
 
-Buffer makeAhem() {
+Buffer makeAhem()
+{
     VoiceParams v;
     v.duration = 0.43;
     v.seed = 1001;
     // "a" (0.02-0.13), a breath, "hem" (0.17-0.41): the "m" closes it
     v.pitch = contour({{0, 135}, {0.13, 118}, {0.16, 128}, {0.3, 112}, {0.43, 98}});
-    v.amp = contour({{0, 0}, {0.015, 1.0}, {0.1, 0.85}, {0.13, 0.0}, {0.19, 0.0}, {0.22, 1.0}, {0.31, 0.9},
-                     {0.34, 0.45}, {0.39, 0.35}, {0.43, 0.0}});
+    v.amp = contour({{0, 0},
+                     {0.015, 1.0},
+                     {0.1, 0.85},
+                     {0.13, 0.0},
+                     {0.19, 0.0},
+                     {0.22, 1.0},
+                     {0.31, 0.9},
+                     {0.34, 0.45},
+                     {0.39, 0.35},
+                     {0.43, 0.0}});
     v.breath = contour({{0, 0.2}, {0.05, 0.08}, {0.13, 0.1}, {0.15, 0.5}, {0.2, 0.45}, {0.23, 0.08}, {0.43, 0.02}});
     v.formants = formantPath({{0, kUh}, {0.13, kSchwa}, {0.16, kEh}, {0.3, kEh}, {0.34, kNasalM}, {0.43, kNasalM}});
     v.jitter = 0.03;
@@ -333,7 +362,8 @@ Buffer makeAhem() {
     return b;
 }
 
-Buffer makeHurtHead() {
+Buffer makeHurtHead()
+{
     VoiceParams v;
     v.duration = 0.55;
     v.seed = 1201;
@@ -350,7 +380,8 @@ Buffer makeHurtHead() {
     return b;
 }
 
-Buffer makeHurtBody() {
+Buffer makeHurtBody()
+{
     VoiceParams v;
     v.duration = 0.50;
     v.seed = 1301;
@@ -368,7 +399,8 @@ Buffer makeHurtBody() {
     return b;
 }
 
-Buffer makeCount() {
+Buffer makeCount()
+{
     // the referee calls the count: "one!"
     VoiceParams v;
     v.duration = 0.39;
@@ -387,7 +419,8 @@ Buffer makeCount() {
     return b;
 }
 
-Buffer makeFile() {
+Buffer makeFile()
+{
     // a filing-cabinet drawer rolls out on its runners and stops with a clunk
     const double len = 0.68;
     Buffer b(samples(len), 0.0f);
@@ -419,7 +452,8 @@ Buffer makeFile() {
     return b;
 }
 
-Buffer makePaper() {
+Buffer makePaper()
+{
     // the calendar's page is lifted, flips and settles: rustle and crackle
     const double len = 0.71;
     Buffer b(samples(len), 0.0f);
@@ -440,7 +474,8 @@ Buffer makePaper() {
     return b;
 }
 
-Buffer makePc() {
+Buffer makePc()
+{
     // a mouse click (press and release), then the computer's soft answer
     Buffer b(samples(0.40), 0.0f);
     Rng rng(2401);
@@ -449,7 +484,8 @@ Buffer makePc() {
         Biquad bp = Biquad::bandpass(3200, 3);
         for (std::size_t i = 0; i < c.size(); ++i) {
             const double t = double(i) / kRate;
-            c[i] = float((bp.process(rng.noise()) * 3 + std::sin(2 * kPi * 2100 * t) * 0.5) * expDecay(t, 0.0025) * amp);
+            c[i] =
+                float((bp.process(rng.noise()) * 3 + std::sin(2 * kPi * 2100 * t) * 0.5) * expDecay(t, 0.0025) * amp);
         }
         mixInto(b, c, at);
     };
@@ -470,7 +506,8 @@ Buffer makePc() {
     return b;
 }
 
-Buffer makePhoneRing() {
+Buffer makePhoneRing()
+{
     // an office telephone's electronic warble
     const double len = 1.10;
     Buffer b(samples(len), 0.0f);
@@ -491,7 +528,8 @@ Buffer makePhoneRing() {
     return b;
 }
 
-Buffer makePhoneUp() {
+Buffer makePhoneUp()
+{
     // the handset is lifted off its cradle: a plastic knock, the cord's rattle, the hook switch
     const double len = 0.87;
     Buffer b(samples(len), 0.0f);
@@ -501,7 +539,8 @@ Buffer makePhoneUp() {
         Biquad bp = Biquad::bandpass(freq, 2.0);
         for (std::size_t i = 0; i < k.size(); ++i) {
             const double t = double(i) / kRate;
-            k[i] = float((bp.process(rng.noise()) * 2.5 + std::sin(2 * kPi * freq * 0.35 * t) * 0.6) * expDecay(t, tau) * amp);
+            k[i] = float((bp.process(rng.noise()) * 2.5 + std::sin(2 * kPi * freq * 0.35 * t) * 0.6) *
+                         expDecay(t, tau) * amp);
         }
         mixInto(b, k, at);
     };
@@ -530,7 +569,8 @@ Buffer makePhoneUp() {
     return b;
 }
 
-Buffer makeApplause() {
+Buffer makeApplause()
+{
     const double len = 2.65;
     Buffer b(samples(len), 0.0f);
     Rng rng(201);
@@ -543,7 +583,8 @@ Buffer makeApplause() {
         Biquad bp = Biquad::bandpass(rng.range(700, 2600), rng.range(1.2, 3.0));
         Buffer c(samples(0.04), 0.0f);
         const double tau = rng.range(0.004, 0.01);
-        for (std::size_t i = 0; i < c.size(); ++i) c[i] = float(bp.process(rng.noise()) * expDecay(double(i) / kRate, tau));
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = float(bp.process(rng.noise()) * expDecay(double(i) / kRate, tau));
         mixInto(b, c, t, rng.range(0.4, 1.0));
     }
     b = fitLength(b, len);
@@ -575,7 +616,8 @@ Buffer makeApplause() {
     return b;
 }
 
-Buffer makeBoos() {
+Buffer makeBoos()
+{
     const double len = 2.45;
     Buffer b(samples(len), 0.0f);
     Rng rng(2801);
@@ -591,7 +633,8 @@ Buffer makeBoos() {
         v.amp = contour({{0, 0}, {0.15, 0.9}, {dur * 0.7, 0.8}, {dur, 0}});
         v.breath = constant(0.15);
         const double vf = rng.range(0.9, 1.1);
-        v.formants = formantPath({{0, {kOo[0] * vf, kOo[1] * vf, kOo[2], kOo[3]}}, {dur, {kFoot[0] * vf, kFoot[1] * vf, kFoot[2], kFoot[3]}}});
+        v.formants = formantPath({{0, {kOo[0] * vf, kOo[1] * vf, kOo[2], kOo[3]}},
+                                  {dur, {kFoot[0] * vf, kFoot[1] * vf, kFoot[2], kFoot[3]}}});
         v.jitter = 0.03;
         Buffer vb = voice(v);
         normalize(vb, rng.range(0.25, 0.5));
@@ -610,7 +653,8 @@ Buffer makeBoos() {
     return b;
 }
 
-Buffer makeDrumroll() {
+Buffer makeDrumroll()
+{
     const double len = 4.05, rollEnd = 3.32;
     Buffer b(samples(len), 0.0f);
     Rng rng(2901);
@@ -619,7 +663,8 @@ Buffer makeDrumroll() {
         const double crescendo = 0.3 + 0.7 * std::pow(t / rollEnd, 1.4);
         const double hand = stroke % 2 ? 0.9 : 1.0;
         const double jitter = rng.range(-0.003, 0.003);
-        mixInto(b, snareHit(crescendo * hand * rng.range(0.85, 1.0), 2910 + stroke, 185, 0.12), std::max(0.0, t + jitter));
+        mixInto(b, snareHit(crescendo * hand * rng.range(0.85, 1.0), 2910 + stroke, 185, 0.12),
+                std::max(0.0, t + jitter));
     }
     // the reveal: snare, bass drum and cymbal together
     mixInto(b, snareHit(1.3, 2990, 180, 0.3), rollEnd);
@@ -632,7 +677,8 @@ Buffer makeDrumroll() {
     return b;
 }
 
-Buffer makeAmbience() {
+Buffer makeAmbience()
+{
     // The crowd under a fight: a babble of many voices, murmur and now and then a shout.
     // Made a little longer than its playing time and folded over, so that the end runs
     // straight into the beginning when copies are chained.
@@ -666,7 +712,8 @@ Buffer makeAmbience() {
         v.pitch = contour({{0, f}, {dur, f * rng.range(0.8, 1.1)}});
         v.amp = contour({{0, 0}, {0.03, 1}, {dur - 0.04, 0.8}, {dur, 0}});
         v.breath = constant(0.12);
-        v.formants = formantPath({{0, {a[0] * fs, a[1] * fs, a[2] * fs, a[3]}}, {dur, {c[0] * fs, c[1] * fs, c[2] * fs, c[3]}}});
+        v.formants =
+            formantPath({{0, {a[0] * fs, a[1] * fs, a[2] * fs, a[3]}}, {dur, {c[0] * fs, c[1] * fs, c[2] * fs, c[3]}}});
         Buffer vb = voice(v);
         normalize(vb, rng.range(0.05, 0.14));
         mixInto(b, vb, t);
@@ -708,7 +755,8 @@ struct Note {
     double midi;
 };
 
-Buffer brass(double freq, double seconds, double vel) {
+Buffer brass(double freq, double seconds, double vel)
+{
     // two detuned saws and a sub-octave through a low-pass that opens on the attack:
     // the "blat" of a brass section
     const double rel = 0.14;
@@ -717,7 +765,8 @@ Buffer brass(double freq, double seconds, double vel) {
     Biquad lp = Biquad::lowpass(900, 0.9);
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = double(i) / kRate;
-        if (i % 16 == 0) lp.retune(Biquad::lowpass(900 + 2600 * expDecay(t, 0.09) + 900 * std::min(1.0, t / 0.06), 0.9));
+        if (i % 16 == 0)
+            lp.retune(Biquad::lowpass(900 + 2600 * expDecay(t, 0.09) + 900 * std::min(1.0, t / 0.06), 0.9));
         const double vib = t > 0.22 ? 0.005 * std::sin(2 * kPi * 5.4 * t) * std::min(1.0, (t - 0.22) / 0.2) : 0.0;
         const double f = freq * (1 + vib) * (1 - 0.02 * expDecay(t, 0.02));
         const double v = s1.next(f * 1.0023) + s2.next(f * 0.9977) + 0.4 * s3.next(f * 0.5);
@@ -726,7 +775,8 @@ Buffer brass(double freq, double seconds, double vel) {
     return b;
 }
 
-Buffer bass(double freq, double seconds, double vel) {
+Buffer bass(double freq, double seconds, double vel)
+{
     Buffer b(samples(seconds + 0.05), 0.0f);
     Saw s;
     double sq = 0;
@@ -741,7 +791,8 @@ Buffer bass(double freq, double seconds, double vel) {
     return b;
 }
 
-Buffer pad(const std::vector<double>& midis, double seconds, double vel) {
+Buffer pad(const std::vector<double>& midis, double seconds, double vel)
+{
     Buffer b(samples(seconds + 0.3), 0.0f);
     for (double m : midis) {
         Saw a, c;
@@ -756,7 +807,8 @@ Buffer pad(const std::vector<double>& midis, double seconds, double vel) {
     return b;
 }
 
-Buffer makeTheme() {
+Buffer makeTheme()
+{
     const double len = 20.1;
     const double beat = 60.0 / 126.0;
     Buffer music(samples(len), 0.0f);
@@ -796,15 +848,16 @@ Buffer makeTheme() {
         for (double k : {0.0, 2.0}) mixInto(music, kick(0.75), at(b0 + k));
         if (bar % 2 == 1) mixInto(music, kick(0.5), at(b0 + 2.5));
         for (double s : {1.0, 3.0}) mixInto(music, snareHit(0.42, 9400 + bar * 4 + int(s)), at(b0 + s));
-        for (int h = 0; h < 8; ++h) mixInto(music, hat(h % 2 ? 0.05 : 0.08, h == 7 ? 0.08 : 0.025, 9500 + bar * 8 + h), at(b0 + h * 0.5));
+        for (int h = 0; h < 8; ++h)
+            mixInto(music, hat(h % 2 ? 0.05 : 0.08, h == 7 ? 0.08 : 0.025, 9500 + bar * 8 + h), at(b0 + h * 0.5));
         if (bar == 0 || bar == 4) mixInto(music, crash(0.28, 2.0, 9600 + bar), at(b0));
     }
     const Note melody[] = {
-        {4, 1, 69},    {5, 1, 74},     {6, 1.5, 77},  {7.5, 0.5, 76},  {8, 1, 74},   {9, 0.5, 77},   {9.5, 0.5, 74},
-        {10, 2, 70},   {12, 1, 72},    {13, 1, 77},   {14, 1.5, 81},   {15.5, 0.5, 79}, {16, 1, 79}, {17, 1, 76},
-        {18, 2, 72},   {20, 1, 81},    {21, 1, 86},   {22, 1, 84},     {23, 1, 81},   {24, 1.5, 82},  {25.5, 0.5, 81},
-        {26, 2, 77},   {28, 1, 79},    {29, 0.5, 81}, {29.5, 0.5, 82}, {30, 1, 84},   {31, 1, 76},    {32, 1, 85},
-        {33, 1, 81},   {34, 1, 76},    {35, 1, 73},
+        {4, 1, 69},  {5, 1, 74},  {6, 1.5, 77},  {7.5, 0.5, 76},  {8, 1, 74},      {9, 0.5, 77},  {9.5, 0.5, 74},
+        {10, 2, 70}, {12, 1, 72}, {13, 1, 77},   {14, 1.5, 81},   {15.5, 0.5, 79}, {16, 1, 79},   {17, 1, 76},
+        {18, 2, 72}, {20, 1, 81}, {21, 1, 86},   {22, 1, 84},     {23, 1, 81},     {24, 1.5, 82}, {25.5, 0.5, 81},
+        {26, 2, 77}, {28, 1, 79}, {29, 0.5, 81}, {29.5, 0.5, 82}, {30, 1, 84},     {31, 1, 76},   {32, 1, 85},
+        {33, 1, 81}, {34, 1, 76}, {35, 1, 73},
     };
     for (const Note& n : melody) {
         const double len2 = at(n.length) * 0.92;
@@ -831,16 +884,32 @@ Buffer makeTheme() {
 
 }  // namespace
 
-const std::vector<SoundEntry>& soundCatalogue() {
+const std::vector<SoundEntry>& soundCatalogue()
+{
     static const std::vector<SoundEntry> list = {
-        {"VELK", 20.1, makeTheme},         {"EMAIL", 0.31, makeEmail},         {"APPLAUSE", 2.65, makeApplause},
-        {"BOXBELL", 0.94, makeBoxBell},    {"AMBIENCE", 14.87, makeAmbience},  {"HOOKPUNCH", 0.28, makeHookPunch},
-        {"BODYHOOKPUNCH", 0.21, makeBodyHookPunch}, {"HEADPUNCH", 0.24, makeHeadPunch},
-        {"BODYPUNCH", 0.24, makeBodyPunch}, {"BLOCKPUNCH", 0.10, makeBlockPunch}, {"AHEM", 0.43, makeAhem},
-        {"BLOODPUNCH", 0.37, makeBloodPunch}, {"HURTHEAD", 0.55, makeHurtHead}, {"HURTBODY", 0.50, makeHurtBody},
-        {"COUNT", 0.39, makeCount},        {"FILE", 0.68, makeFile},           {"PAPER", 0.71, makePaper},
-        {"PC", 0.40, makePc},              {"PHONERING", 1.10, makePhoneRing}, {"PHONEUP", 0.87, makePhoneUp},
-        {"ENDBELL", 1.47, makeEndBell},    {"BOOS", 2.45, makeBoos},           {"DRUMROLL3", 4.05, makeDrumroll},
+        {"VELK", 20.1, makeTheme},
+        {"EMAIL", 0.31, makeEmail},
+        {"APPLAUSE", 2.65, makeApplause},
+        {"BOXBELL", 0.94, makeBoxBell},
+        {"AMBIENCE", 14.87, makeAmbience},
+        {"HOOKPUNCH", 0.28, makeHookPunch},
+        {"BODYHOOKPUNCH", 0.21, makeBodyHookPunch},
+        {"HEADPUNCH", 0.24, makeHeadPunch},
+        {"BODYPUNCH", 0.24, makeBodyPunch},
+        {"BLOCKPUNCH", 0.10, makeBlockPunch},
+        {"AHEM", 0.43, makeAhem},
+        {"BLOODPUNCH", 0.37, makeBloodPunch},
+        {"HURTHEAD", 0.55, makeHurtHead},
+        {"HURTBODY", 0.50, makeHurtBody},
+        {"COUNT", 0.39, makeCount},
+        {"FILE", 0.68, makeFile},
+        {"PAPER", 0.71, makePaper},
+        {"PC", 0.40, makePc},
+        {"PHONERING", 1.10, makePhoneRing},
+        {"PHONEUP", 0.87, makePhoneUp},
+        {"ENDBELL", 1.47, makeEndBell},
+        {"BOOS", 2.45, makeBoos},
+        {"DRUMROLL3", 4.05, makeDrumroll},
     };
     return list;
 }

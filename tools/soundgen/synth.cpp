@@ -7,7 +7,8 @@
 
 namespace sg {
 
-std::uint32_t Rng::next() {
+std::uint32_t Rng::next()
+{
     s_ ^= s_ << 13;
     s_ ^= s_ >> 17;
     s_ ^= s_ << 5;
@@ -16,13 +17,15 @@ std::uint32_t Rng::next() {
 
 double Rng::uniform() { return (next() & 0xffffff) / double(0x1000000); }
 
-double Rng::gauss() {
+double Rng::gauss()
+{
     double s = 0;
     for (int i = 0; i < 6; ++i) s += uniform();
     return (s - 3.0) / std::sqrt(0.5);
 }
 
-Biquad Biquad::lowpass(double freq, double q) {
+Biquad Biquad::lowpass(double freq, double q)
+{
     Biquad f;
     const double w = 2 * kPi * std::min(freq, kRate * 0.49) / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
     const double a0 = 1 + alpha;
@@ -34,7 +37,8 @@ Biquad Biquad::lowpass(double freq, double q) {
     return f;
 }
 
-Biquad Biquad::highpass(double freq, double q) {
+Biquad Biquad::highpass(double freq, double q)
+{
     Biquad f;
     const double w = 2 * kPi * std::min(freq, kRate * 0.49) / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
     const double a0 = 1 + alpha;
@@ -46,7 +50,8 @@ Biquad Biquad::highpass(double freq, double q) {
     return f;
 }
 
-Biquad Biquad::bandpass(double freq, double q) {
+Biquad Biquad::bandpass(double freq, double q)
+{
     Biquad f;
     const double w = 2 * kPi * std::min(freq, kRate * 0.49) / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
     const double a0 = 1 + alpha;
@@ -58,7 +63,8 @@ Biquad Biquad::bandpass(double freq, double q) {
     return f;
 }
 
-Biquad Biquad::peaking(double freq, double q, double gainDb) {
+Biquad Biquad::peaking(double freq, double q, double gainDb)
+{
     Biquad f;
     const double A = std::pow(10.0, gainDb / 40.0);
     const double w = 2 * kPi * std::min(freq, kRate * 0.49) / kRate, cw = std::cos(w), alpha = std::sin(w) / (2 * q);
@@ -71,7 +77,8 @@ Biquad Biquad::peaking(double freq, double q, double gainDb) {
     return f;
 }
 
-double Biquad::process(double x) {
+double Biquad::process(double x)
+{
     const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
     x2 = x1;
     x1 = x;
@@ -80,7 +87,8 @@ double Biquad::process(double x) {
     return y;
 }
 
-double Resonator::process(double x, double freq, double bw) {
+double Resonator::process(double x, double freq, double bw)
+{
     const double T = 1.0 / kRate;
     const double c = -std::exp(-2 * kPi * bw * T);
     const double b = 2 * std::exp(-kPi * bw * T) * std::cos(2 * kPi * freq * T);
@@ -91,13 +99,15 @@ double Resonator::process(double x, double freq, double bw) {
     return y;
 }
 
-void mixInto(Buffer& dst, const Buffer& src, double at, double gain) {
+void mixInto(Buffer& dst, const Buffer& src, double at, double gain)
+{
     const std::size_t start = samples(at);
     if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
     for (std::size_t i = 0; i < src.size(); ++i) dst[start + i] += float(src[i] * gain);
 }
 
-void normalize(Buffer& b, double peak) {
+void normalize(Buffer& b, double peak)
+{
     double m = 0;
     for (float v : b) m = std::max(m, double(std::abs(v)));
     if (m <= 0) return;
@@ -105,21 +115,25 @@ void normalize(Buffer& b, double peak) {
     for (float& v : b) v = float(v * g);
 }
 
-void fadeEdges(Buffer& b, double in, double out) {
+void fadeEdges(Buffer& b, double in, double out)
+{
     const std::size_t ni = std::min(b.size(), samples(in)), no = std::min(b.size(), samples(out));
     for (std::size_t i = 0; i < ni; ++i) b[i] = float(b[i] * double(i) / ni);
     for (std::size_t i = 0; i < no; ++i) b[b.size() - 1 - i] = float(b[b.size() - 1 - i] * double(i) / no);
 }
 
-void softClip(Buffer& b, double drive) {
+void softClip(Buffer& b, double drive)
+{
     for (float& v : b) v = float(std::tanh(v * drive) / std::tanh(drive));
 }
 
-void applyFilter(Buffer& b, Biquad f) {
+void applyFilter(Buffer& b, Biquad f)
+{
     for (float& v : b) v = float(f.process(v));
 }
 
-Buffer fitLength(const Buffer& b, double seconds) {
+Buffer fitLength(const Buffer& b, double seconds)
+{
     Buffer out(samples(seconds), 0.0f);
     const std::size_t n = std::min(out.size(), b.size());
     std::copy(b.begin(), b.begin() + long(n), out.begin());
@@ -130,7 +144,8 @@ Buffer fitLength(const Buffer& b, double seconds) {
     return out;
 }
 
-void reverb(Buffer& b, double room, double damp, double wet) {
+void reverb(Buffer& b, double room, double damp, double wet)
+{
     // four combs in parallel, two all-passes in series
     const int combLen[] = {1116, 1188, 1277, 1356};
     const int apLen[] = {556, 341};
@@ -161,7 +176,8 @@ void reverb(Buffer& b, double room, double damp, double wet) {
     }
 }
 
-double adsr(double t, double dur, double a, double d, double s, double r) {
+double adsr(double t, double dur, double a, double d, double s, double r)
+{
     if (t < 0) return 0;
     double level;
     if (t < a)
@@ -182,7 +198,8 @@ double adsr(double t, double dur, double a, double d, double s, double r) {
 
 double expDecay(double t, double tau) { return t < 0 ? 0 : std::exp(-t / tau); }
 
-static double polyBlep(double t, double dt) {
+static double polyBlep(double t, double dt)
+{
     if (t < dt) {
         t /= dt;
         return t + t - t * t - 1.0;
@@ -194,7 +211,8 @@ static double polyBlep(double t, double dt) {
     return 0.0;
 }
 
-double Saw::next(double freq) {
+double Saw::next(double freq)
+{
     const double dt = freq / kRate;
     double v = 2.0 * phase - 1.0;
     v -= polyBlep(phase, dt);
@@ -203,7 +221,8 @@ double Saw::next(double freq) {
     return v;
 }
 
-Buffer voice(const VoiceParams& params) {
+Buffer voice(const VoiceParams& params)
+{
     Buffer out(samples(params.duration), 0.0f);
     Rng rng(params.seed);
     Resonator res[4], nres[4];
@@ -254,7 +273,8 @@ Buffer voice(const VoiceParams& params) {
     return out;
 }
 
-bool writeWav(const std::string& path, const Buffer& b) {
+bool writeWav(const std::string& path, const Buffer& b)
+{
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     auto u32 = [&](std::uint32_t v) {

@@ -21,7 +21,7 @@ class Rng {
 public:
     explicit Rng(std::uint32_t seed) : s_(seed ? seed : 0x9e3779b9u) {}
     std::uint32_t next();
-    double uniform();            // [0, 1)
+    double uniform();  // [0, 1)
     double range(double a, double b) { return a + (b - a) * uniform(); }
     double noise() { return uniform() * 2.0 - 1.0; }
     double gauss();
@@ -39,7 +39,14 @@ public:
     static Biquad peaking(double freq, double q, double gainDb);
     double process(double x);
     // take another filter's coefficients and keep this one's state (for sweeps)
-    void retune(const Biquad& o) { b0 = o.b0; b1 = o.b1; b2 = o.b2; a1 = o.a1; a2 = o.a2; }
+    void retune(const Biquad& o)
+    {
+        b0 = o.b0;
+        b1 = o.b1;
+        b2 = o.b2;
+        a1 = o.a1;
+        a2 = o.a2;
+    }
     void reset() { x1 = x2 = y1 = y2 = 0; }
 
 private:
@@ -83,9 +90,9 @@ private:
 // Formant voice: pitch and formant contours are functions of time in seconds.
 struct VoiceParams {
     double duration = 0.4;
-    std::function<double(double)> pitch;                 // Hz; <= 0 means unvoiced
-    std::function<double(double)> amp;                   // voiced amplitude 0..1
-    std::function<double(double)> breath;                // aspiration amplitude 0..1
+    std::function<double(double)> pitch;                    // Hz; <= 0 means unvoiced
+    std::function<double(double)> amp;                      // voiced amplitude 0..1
+    std::function<double(double)> breath;                   // aspiration amplitude 0..1
     std::function<std::array<double, 4>(double)> formants;  // F1..F4 in Hz
     std::array<double, 4> bandwidths{80, 100, 140, 200};
     double jitter = 0.01;   // pitch wobble
