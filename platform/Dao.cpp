@@ -1,6 +1,7 @@
 #include "platform/Dao.h"
 
 #include "platform/ErrorTrail.h"
+#include "platform/TextCompare.h"
 #include "platform/VbText.h"
 
 #include <QDir>
@@ -176,6 +177,13 @@ const char* declaredType(FieldType t)
     return "TEXT COLLATE NOCASE";
 }
 
+// Text columns order and match by the game's own case rule.
+QString textCollation(const Recordset::Table::Column& column)
+{
+    return column.type == dbText || column.type == dbMemo ? QStringLiteral(" COLLATE ") + QLatin1String(kCaseCollation)
+                                                          : QString();
+}
+
 FieldType typeFromDeclared(const QString& declared)
 {
     static const QHash<QString, FieldType> map = {
@@ -337,6 +345,13 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
         fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine", message + QStringLiteral(" (") + key + QLatin1Char(')'));
     }
     sqlite3_extended_result_codes(c->db, 0);
+    sqlite3_create_collation_v2(
+        c->db, kCaseCollation, SQLITE_UTF8, nullptr,
+        [](void*, int la, const void* a, int lb, const void* b) {
+            return CaseCompare(QString::fromUtf8(static_cast<const char*>(a), la),
+                               QString::fromUtf8(static_cast<const char*>(b), lb));
+        },
+        nullptr);
     sqlite3_busy_timeout(c->db, 2000);
     try {
         // Reading the schema tells a database from any other file.
@@ -528,7 +543,8 @@ std::shared_ptr<Recordset> EngineDb::OpenRecordset(const QString& source, std::o
     QString sql = QStringLiteral("SELECT rowid FROM ") + quoteIdent(rs->table_->name);
     if (!orderField.isEmpty()) {
         const int idx = rs->fieldIndex(orderField);
-        sql += QStringLiteral(" ORDER BY ") + quoteIdent(rs->table_->columns[idx].name) + QStringLiteral(", rowid");
+        sql += QStringLiteral(" ORDER BY ") + quoteIdent(rs->table_->columns[idx].name) +
+               textCollation(rs->table_->columns[idx]) + QStringLiteral(", rowid");
     } else {
         sql += QStringLiteral(" ORDER BY rowid");
     }
@@ -783,7 +799,7 @@ void Recordset::find(const QString& criteria, std::size_t from)
                literal.back() == literal.front()) {
         QString text = literal.mid(1, literal.size() - 2);
         text.replace(QString(2, literal.front()), QString(literal.front()));
-        where += QStringLiteral("=?");
+        where += QStringLiteral("=?") + textCollation(table_->columns[idx]);
         parameter = text;
     } else {
         fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));

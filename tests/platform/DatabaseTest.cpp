@@ -4,6 +4,7 @@
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
+#include "platform/TextCompare.h"
 #include "platform/VbText.h"
 
 #include <QFile>
@@ -248,3 +249,34 @@ TEST_F(PlatformDatabase, BackupCopyIsWholeAndRenameReplaces)
 }
 
 }  // namespace
+
+// Every letter compares without regard to case, not only A to Z: in a find, in
+// the database's order and in the comparator the screens sort with.
+TEST_F(PlatformDatabase, TextIgnoresTheCaseOfEveryLetter)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    for (const char* name : {"ÉLAN", "zoë", "émile", "Øster"}) {
+        rs->AddNew();
+        rs->set(QStringLiteral("Sname"), QString::fromUtf8(name));
+        rs->Update();
+    }
+    rs->FindFirst(QStringLiteral("Sname='élan'"));
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->get(QStringLiteral("Sname")).toString(), QStringLiteral("ÉLAN"));
+    rs->FindFirst(QStringLiteral("Sname='ZOË'"));
+    EXPECT_FALSE(rs->NoMatch());
+
+    auto sorted = db->OpenRecordset(QStringLiteral("SELECT * From Boxers ORDER BY [Sname]"));
+    const QStringList expected = {QStringLiteral("ADAMS"), QStringLiteral("Baker"), QStringLiteral("O'NEIL"),
+                                  QStringLiteral("smith"), QStringLiteral("zoë"),   QStringLiteral("ÉLAN"),
+                                  QStringLiteral("émile"), QStringLiteral("Øster")};
+    EXPECT_EQ(names(*sorted), expected);
+
+    QStringList byComparator = expected;
+    std::reverse(byComparator.begin(), byComparator.end());
+    std::sort(byComparator.begin(), byComparator.end(), CaseLess());
+    EXPECT_EQ(byComparator, expected);
+    EXPECT_TRUE(CaseEqual(QStringLiteral("élan"), QStringLiteral("ÉLAN")));
+    EXPECT_LT(CaseCompare(QStringLiteral("O'NEIL"), QStringLiteral("o'neill")), 0);
+}
