@@ -84,6 +84,17 @@ void refuseclass(const MailRef& source)
     dropmail(source);
 }
 
+// Opens the class for an offer to one of its boxers. When the player already
+// has a boxer under contract in the class the offer is refused (its notice,
+// the mail dropped) and false comes back.
+bool openoffer(int weight, const MailRef& source, OfferClass& cls)
+{
+    cls = openclass(weight);
+    if (!classtaken(*cls.rs)) return true;
+    refuseclass(source);
+    return false;
+}
+
 }  // namespace
 
 QString offertext(const QString& fname, const QString& sname)
@@ -119,13 +130,9 @@ void writeemail(int weight, int rank, const MailRef& source)
         auto career = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
         if (!career->eof()) playername = career->get(QStringLiteral("playername")).toString();
     }
-    OfferClass cls = openclass(weight);
+    OfferClass cls;
+    if (!openoffer(weight, source, cls)) return;
     dao::Recordset& rs = *cls.rs;
-    ERL(2);
-    if (classtaken(rs)) {
-        refuseclass(source);
-        return;
-    }
     ERL(3);
     const int place = findboxer(rs, rank);
     if (rs.get(QStringLiteral("contractfights")).toInt() > 0) {
@@ -158,13 +165,9 @@ void removeoffer(int weight, int rank, const MailRef& source)
 {
     TRAIL_BEGIN
     ERL(1);
-    OfferClass cls = openclass(weight);
+    OfferClass cls;
+    if (!openoffer(weight, source, cls)) return;
     dao::Recordset& rs = *cls.rs;
-    ERL(2);
-    if (classtaken(rs)) {
-        refuseclass(source);
-        return;
-    }
     ERL(3);
     findboxer(rs, rank);
     ERL(4);

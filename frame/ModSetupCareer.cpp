@@ -6,6 +6,7 @@
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
 #include "frame/Progress.h"
+#include "frame/Rankings.h"
 #include "frame/modDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
@@ -47,8 +48,7 @@ Walk drawWalk()
 
 [[noreturn]] void nobodyHolds(const QString& field, int place)
 {
-    throw GameError(dao::err::NoCurrentRecord, QStringLiteral("DAO.Recordset"),
-                    QStringLiteral("No boxer holds %1 %2 in %3.").arg(field).arg(place).arg(gs().weighttable));
+    Rankings::nobodyHolds(field, place, gs().weighttable);
 }
 
 // One ranking of the class in `weighttable`: sorted by it, the row at position

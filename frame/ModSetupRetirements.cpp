@@ -7,6 +7,7 @@
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
 #include "frame/Progress.h"
+#include "frame/Rankings.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/Rnd.h"
@@ -19,11 +20,7 @@ namespace ModSetup {
 
 namespace {
 
-constexpr int kTopRank = 101;  // the place a rookie holds until the gaps are closed
-
 bool retires(int age, int booked) { return age >= 36 && booked == 0; }
-
-int IntRnd(double scale, double offset = 0) { return static_cast<int>(Int(Rnd() * scale + offset)); }
 
 struct Retiree {
     int rank = 0;
@@ -37,12 +34,6 @@ void moveTo(dao::Recordset& rs, int position)
 {
     rs.MoveFirst();
     for (int p = 0; p < position; ++p) rs.MoveNext();
-}
-
-[[noreturn]] void nobodyHolds(const QString& field, int place, const QString& table)
-{
-    throw GameError(dao::err::NoCurrentRecord, QStringLiteral("DAO.Recordset"),
-                    QStringLiteral("No boxer holds %1 %2 in %3.").arg(field).arg(place).arg(table));
 }
 
 // How many of the sorted places lie above `place`.
@@ -83,7 +74,7 @@ void tellThePlayer(std::vector<Retiree>& retirees, dao::Recordset& rs, int rows,
     if (std::none_of(retirees.begin(), retirees.end(), [](const Retiree& r) { return r.player; })) return;
     for (Retiree& r : retirees) {
         rs.FindFirst(QStringLiteral("rank=") + CStr(r.rank));
-        if (rs.NoMatch()) nobodyHolds(QStringLiteral("rank"), r.rank, table);
+        if (rs.NoMatch()) Rankings::nobodyHolds(QStringLiteral("rank"), r.rank, table);
         int after = 0;
         for (; !rs.eof(); rs.MoveNext()) ++after;
         r.position = rows - after;
@@ -131,7 +122,7 @@ void retireClass(int weight, int& erl)
     tellThePlayer(retirees, *rs, rows, weight, table);
 
     erl = 6;
-    std::array<bool, kTopRank> seenUBC{}, seenDOD{};
+    std::array<bool, Rankings::TempRank> seenUBC{}, seenDOD{};
     int k = 0;  // the rookies so far
     if (rows > 0) rs->MoveFirst();
     for (int p = 0; p < rows; ++p, rs->MoveNext()) {
@@ -193,7 +184,7 @@ void retireClass(int weight, int& erl)
         set("contractexpiry", DateFromSerial(0));
         set("wantfights", IntRnd(7, 1));
         // Drawn while both places hold 101: 102 to 202.
-        set("wantrank", kTopRank + kTopRank - static_cast<int>(Int(Rnd() * kTopRank)));
+        set("wantrank", Rankings::TempRank + Rankings::TempRank - static_cast<int>(Int(Rnd() * Rankings::TempRank)));
         set("wantvalue", IntRnd(90, 10));
         set("wantpercent", IntRnd(40, 10));
         for (const char* f : {"contractfightsoffer", "contractrankoffer", "contractvalueoffer", "contractpercentoffer"})
@@ -209,8 +200,8 @@ void retireClass(int weight, int& erl)
     // holds is an error (and the event's work is undone), never a silent move.
     if (count) {
         for (int place = 1; place <= 100; ++place) {
-            if (!seenUBC[place]) nobodyHolds(QStringLiteral("rank"), place, table);
-            if (!seenDOD[place]) nobodyHolds(QStringLiteral("gbfrank"), place, table);
+            if (!seenUBC[place]) Rankings::nobodyHolds(QStringLiteral("rank"), place, table);
+            if (!seenDOD[place]) Rankings::nobodyHolds(QStringLiteral("gbfrank"), place, table);
         }
     }
     if (k != count)

@@ -16,8 +16,6 @@ namespace ModSetup {
 
 namespace {
 
-int IntRnd(double scale) { return static_cast<int>(Int(Rnd() * scale)); }
-
 // Row n (1-100) of the class being built.
 void generateBoxer(dao::Recordset& rs, int weightcode, int n)
 {

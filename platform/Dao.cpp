@@ -833,6 +833,20 @@ void Recordset::find(const QString& criteria, std::size_t from)
 
 namespace unit {
 
+namespace {
+// Commits the running transaction; a failed commit is rolled back and reported.
+void commit(Connection& c)
+{
+    const int rc = sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(c.db));
+        sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ++g_generation;
+        fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace", message);
+    }
+}
+}  // namespace
+
 void begin()
 {
     Frame f;
@@ -857,13 +871,7 @@ void end(bool success)
         g_txnConn.reset();
         c->inTxn = false;
         if (success) {
-            const int rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) {
-                const QString message = QString::fromUtf8(sqlite3_errmsg(c->db));
-                sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
-                ++g_generation;
-                fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace", message);
-            }
+            commit(*c);
         } else {
             sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
             ++g_generation;
@@ -885,13 +893,7 @@ void commitRunning()
         auto c = g_txnConn;
         g_txnConn.reset();
         c->inTxn = false;
-        const int rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(c->db));
-            sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            ++g_generation;
-            fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace", message);
-        }
+        commit(*c);
     }
     g_txnConn.reset();
     for (auto& f : frames()) {

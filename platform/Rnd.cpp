@@ -1,5 +1,7 @@
 #include "platform/Rnd.h"
 
+#include "platform/VbText.h"
+
 #include <chrono>
 
 namespace {
@@ -74,3 +76,5 @@ void SetTestSeed(std::uint64_t seed)
 }
 
 void ClearTestSeed() { gen().testSeed = false; }
+
+int IntRnd(double scale, double offset) { return static_cast<int>(Int(Rnd() * scale + offset)); }

@@ -13,3 +13,6 @@ void Randomize();
 void SetTestSeed(std::uint64_t seed);
 // Back to clock mixing; the sequence runs on from where it is.
 void ClearTestSeed();
+
+// The whole part of Rnd() * scale + offset: the game's usual draw of a whole number.
+int IntRnd(double scale, double offset = 0);

@@ -2,6 +2,7 @@
 
 #include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
+#include "frame/Rankings.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
 #include "platform/Rnd.h"
@@ -14,8 +15,6 @@
 namespace ModFightbill {
 
 namespace {
-
-constexpr int kTopRank = 101;  // the temporary place while ranks are moved
 
 // What the draw needs of a boxer's row.
 struct Row {
@@ -32,7 +31,7 @@ int slotOfRank(int rank)
     if (rank >= 1 && rank <= 25) return 1;
     if (rank >= 26 && rank <= 50) return 2;
     if (rank >= 51 && rank <= 75) return 3;
-    if (rank >= 76 && rank <= kTopRank) return 4;
+    if (rank >= 76 && rank <= Rankings::TempRank) return 4;
     return 0;
 }
 
@@ -88,7 +87,7 @@ public:
         // A search by rank finds the first row of that rank (ties in stored order).
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const int r = rankOf(rows_[i]);
-            if (r >= 1 && r <= kTopRank && at_[r] < 0) at_[r] = static_cast<int>(i);
+            if (r >= 1 && r <= Rankings::TempRank && at_[r] < 0) at_[r] = static_cast<int>(i);
         }
 
         held_ = {};
@@ -109,7 +108,7 @@ private:
 
     bool isFree(int rank) const
     {
-        if (rank < 1 || rank > kTopRank || at_[rank] < 0) return false;
+        if (rank < 1 || rank > Rankings::TempRank || at_[rank] < 0) return false;
         const Row& r = rows_[at_[rank]];
         return r.booked == 0 && !r.player && r.contractfights != 0;
     }
@@ -154,7 +153,7 @@ private:
         const int slot = slotOfRank(playerRank);
         if (slot == 0) return false;
         // The agreed opponent must be another boxer of the class.
-        if (opprank < 1 || opprank > kTopRank || at_[opprank] < 0 || at_[opprank] == playerRow) return false;
+        if (opprank < 1 || opprank > Rankings::TempRank || at_[opprank] < 0 || at_[opprank] == playerRow) return false;
         book(playerRow, week, slot, false);
         book(at_[opprank], week, slot, true);
         held_ = {slot, std::min(playerRank, opprank), std::max(playerRank, opprank)};
@@ -252,7 +251,7 @@ private:
     std::vector<Row> rows_;
     std::size_t cursor_ = 0;
     bool useUBC_ = true;
-    std::array<int, kTopRank + 1> at_{};
+    std::array<int, Rankings::TempRank + 1> at_{};
     Held held_;
 };
 
