@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -22,7 +24,10 @@ using crafted::Fields;
 // Notes every step the progress bar shows, with the caption above it.
 class ProgressWatch : public QObject {
 public:
-    explicit ProgressWatch(frmOffice* office) : office_(office) { office->picProgressBar->installEventFilter(this); }
+    explicit ProgressWatch(frmOffice* office) : office_(office)
+    {
+        if (office) office->picProgressBar->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Paint) steps.emplace_back(office_->lblLoad->text(), Progress::shownFraction());
@@ -103,28 +108,75 @@ QString welcome()
 
 class FrameCareer : public GameFixture {};
 
-TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
-{
-    // The office on screen, so that every step of the bar is painted as it is drawn.
-    MDIForm1::instance()->show();
-    struct HideMain {
-        ~HideMain() { MDIForm1::instance()->hide(); }
-    } hideMain;
-    frmOffice* office = Screens::show<frmOffice>();
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    ProgressWatch watch(office);
-    const QString name = QStringLiteral("  Zoë \"Iron\" O'Brien ");
-    dlg->answerInput(QString());
-    dlg->answerInput(QString());
-    dlg->answerInput(name);
-    dlg->answerMsg(vb::vbOK);
-    dlg->answerMsg(vb::vbOK);
-    dlg->answerMsg(vb::vbYes);
-    ASSERT_TRUE(EventScope(QStringLiteral("test.start")).run([] { ModSetup::setup2(); }));
-
-    // The questions: twice no name, then the name, then the quick guide.
+// One new career from an empty folder, started once: what the player was asked,
+// what the office showed, and the file it left. Each test gets its own copy of
+// the file.
+struct StartedCareer {
+    QTemporaryDir dir;
+    QString name = QStringLiteral("  Zoë \"Iron\" O'Brien ");
     std::vector<ScriptedDialogs::Shown> asked;
-    for (const auto& s : dlg->shown)
+    std::vector<std::pair<QString, double>> progress;
+    QString kudos;
+    bool guideShown = false;
+    bool barHidden = false;
+    bool captionHidden = false;
+    bool started = false;
+};
+
+class FrameNewCareer : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        StartedCareer& c = career();
+        if (!c.started) start(c);
+        dao::closeConnection(path(kGameFile));
+        QFile::remove(path(kGameFile));
+        ASSERT_TRUE(QFile::copy(c.dir.filePath(kGameFile), path(kGameFile)));
+    }
+
+    static StartedCareer& career()
+    {
+        static StartedCareer c;
+        return c;
+    }
+
+private:
+    void start(StartedCareer& c)
+    {
+        // The office on screen, so that every step of the bar is painted as it is drawn.
+        MDIForm1::instance()->show();
+        struct HideMain {
+            ~HideMain() { MDIForm1::instance()->hide(); }
+        } hideMain;
+        frmOffice* office = Screens::show<frmOffice>();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        ProgressWatch watch(office);
+        dlg->answerInput(QString());
+        dlg->answerInput(QString());
+        dlg->answerInput(c.name);
+        dlg->answerMsg(vb::vbOK);
+        dlg->answerMsg(vb::vbOK);
+        dlg->answerMsg(vb::vbYes);
+        ASSERT_TRUE(EventScope(QStringLiteral("test.start")).run([] { ModSetup::setup2(); }));
+        c.asked = dlg->shown;
+        c.progress = watch.steps;
+        c.kudos = office->lblPoints->text();
+        c.guideShown = Screens::isShown(Screens::get<frmGuide>());
+        c.barHidden = office->picProgressBar->isHidden();
+        c.captionHidden = office->lblLoad->isHidden();
+        dao::closeConnection(path(kGameFile));
+        ASSERT_TRUE(c.dir.isValid());
+        ASSERT_TRUE(QFile::copy(path(kGameFile), c.dir.filePath(kGameFile)));
+        c.started = true;
+    }
+};
+
+TEST_F(FrameNewCareer, AsksForTheNameUntilOneIsGivenThenOffersTheGuide)
+{
+    const StartedCareer& c = career();
+    std::vector<ScriptedDialogs::Shown> asked;
+    for (const auto& s : c.asked)
         if (s.title == QStringLiteral("Management Name Entry") || s.title == QStringLiteral("Please Try Again") ||
             s.title == QStringLiteral("Welcome New Manager"))
             asked.push_back(s);
@@ -139,42 +191,43 @@ TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
     }
     EXPECT_EQ(asked[5].text, QStringLiteral("Would you like to view the Quick Start Guide?"));
     EXPECT_EQ(asked[5].style, vb::vbYesNo + vb::vbInformation);
-    EXPECT_TRUE(Screens::isShown(Screens::get<frmGuide>()));
-    EXPECT_EQ(office->lblPoints->text(), QStringLiteral("Kudos: 50000"));
+    EXPECT_TRUE(c.guideShown);
+    EXPECT_EQ(c.kudos, QStringLiteral("Kudos: 50000"));
+}
 
-    // The career record.
-    {
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-        ASSERT_EQ(rs->RecordCount(), 1);
-        EXPECT_EQ(rs->get(QStringLiteral("playername")).toString(), name);
-        EXPECT_EQ(rs->get(QStringLiteral("history")).toString(),
-                  QStringLiteral("01/01/2007 - ") + name + QStringLiteral(" became a professional Ringwright.\r\n"));
-        EXPECT_EQ(rs->get(QStringLiteral("datecount")).toDate(), QDate(2007, 1, 1));
-        EXPECT_EQ(rs->get(QStringLiteral("mandatoryorg")).toString(), QStringLiteral(" "));
-        const std::map<QString, double> numbers = {
-            {QStringLiteral("playerscore"), 50000}, {QStringLiteral("currentincome"), 50000},
-            {QStringLiteral("currentexpense"), 0},  {QStringLiteral("playerboxers"), 0},
-            {QStringLiteral("weekcount"), 1},       {QStringLiteral("watchweight"), 0},
-            {QStringLiteral("awatchweight"), 0},    {QStringLiteral("mandatoryweight"), 0},
-            {QStringLiteral("mandatorychamp"), 0}};
-        for (const auto& [f, v] : numbers) EXPECT_EQ(rs->get(f).toDouble(), v) << f.toStdString();
-        int monthly = 0;
-        for (const QString& f : rs->fieldNames()) {
-            if (QRegularExpression(QStringLiteral("^(history)?(income|expense)\\d+$|^balance\\d+$"))
-                    .match(f)
-                    .hasMatch()) {
-                EXPECT_EQ(rs->get(f).toDouble(), -1) << f.toStdString();
-                ++monthly;
-            }
-            if (f.startsWith(QStringLiteral("aOOC")) || f.startsWith(QStringLiteral("aSCOUT"))) {
-                EXPECT_TRUE(rs->get(f).isNull()) << f.toStdString();
-            }
+TEST_F(FrameNewCareer, WritesTheCareerRecord)
+{
+    const QString& name = career().name;
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->get(QStringLiteral("playername")).toString(), name);
+    EXPECT_EQ(rs->get(QStringLiteral("history")).toString(),
+              QStringLiteral("01/01/2007 - ") + name + QStringLiteral(" became a professional Ringwright.\r\n"));
+    EXPECT_EQ(rs->get(QStringLiteral("datecount")).toDate(), QDate(2007, 1, 1));
+    EXPECT_EQ(rs->get(QStringLiteral("mandatoryorg")).toString(), QStringLiteral(" "));
+    const std::map<QString, double> numbers = {
+        {QStringLiteral("playerscore"), 50000}, {QStringLiteral("currentincome"), 50000},
+        {QStringLiteral("currentexpense"), 0},  {QStringLiteral("playerboxers"), 0},
+        {QStringLiteral("weekcount"), 1},       {QStringLiteral("watchweight"), 0},
+        {QStringLiteral("awatchweight"), 0},    {QStringLiteral("mandatoryweight"), 0},
+        {QStringLiteral("mandatorychamp"), 0}};
+    for (const auto& [f, v] : numbers) EXPECT_EQ(rs->get(f).toDouble(), v) << f.toStdString();
+    int monthly = 0;
+    for (const QString& f : rs->fieldNames()) {
+        if (QRegularExpression(QStringLiteral("^(history)?(income|expense)\\d+$|^balance\\d+$")).match(f).hasMatch()) {
+            EXPECT_EQ(rs->get(f).toDouble(), -1) << f.toStdString();
+            ++monthly;
         }
-        EXPECT_EQ(monthly, 60);
+        if (f.startsWith(QStringLiteral("aOOC")) || f.startsWith(QStringLiteral("aSCOUT"))) {
+            EXPECT_TRUE(rs->get(f).isNull()) << f.toStdString();
+        }
     }
+    EXPECT_EQ(monthly, 60);
+}
 
-    // Both rankings shuffled, the first five weeks of cards drawn.
+TEST_F(FrameNewCareer, ShufflesBothRankingsAndDrawsFiveWeeksOfCards)
+{
     int booked = 0;
     for (int weight = 1; weight <= ModWeightCount::ClassCount; ++weight) {
         SCOPED_TRACE(weight);
@@ -219,19 +272,25 @@ TEST_F(FrameCareer, ANewCareerFromAnEmptyFolder)
         }
     }
     EXPECT_EQ(booked, 600);
+}
 
-    // The progress of the three passes.
-    std::vector<double> fifteenths, sixths;
+TEST_F(FrameNewCareer, ShowsTheProgressOfItsThreePasses)
+{
+    ProgressWatch watch(nullptr);
+    watch.steps = career().progress;
+    std::vector<double> fifteenths;
     for (int c = 1; c <= 15; ++c) fifteenths.push_back(c / 15.0);
     EXPECT_EQ(watch.under(QStringLiteral("Randomise UBC")), fifteenths);
     EXPECT_EQ(watch.under(QStringLiteral("Randomise DOD")), fifteenths);
     const auto cardSteps = watch.under(QStringLiteral("Setup Fights"));
     ASSERT_EQ(cardSteps.size(), 5u);
     for (int k = 1; k <= 5; ++k) EXPECT_NEAR(cardSteps[k - 1], k / 6.0, 0.01);
-    EXPECT_TRUE(office->picProgressBar->isHidden());
-    EXPECT_TRUE(office->lblLoad->isHidden());
+    EXPECT_TRUE(career().barHidden);
+    EXPECT_TRUE(career().captionHidden);
+}
 
-    // The welcome mail.
+TEST_F(FrameNewCareer, SendsTheWelcomeMail)
+{
     const auto mails = crafted::mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^0\\d{8}$")).match(mails[0].header).hasMatch())

@@ -44,13 +44,26 @@ TEST_F(FrameOffers, OfferContractOpensTheComposerAddressedToTheBoxer)
     EXPECT_EQ(w->lblTo->text(), QStringLiteral(" To: First3 LAST3"));
     EXPECT_EQ(w->lblFrom->text(), QStringLiteral(" From: Test Manager"));
     EXPECT_EQ(w->lblTitle->text(), QStringLiteral(" Subject: Contract Offer Email"));
-    const QString text = ModEmails::offertext(QStringLiteral("First3"), QStringLiteral("LAST3"));
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], QStringLiteral("Hello First3 LAST3,"));
-    EXPECT_EQ(lines[3], QStringLiteral("Number Of Fights:"));
-    EXPECT_EQ(lines[12], QStringLiteral("Manager Percent:"));
-    EXPECT_FALSE(text.endsWith(QStringLiteral("\n")));
+    const QStringList lines = {
+        QStringLiteral("Hello First3 LAST3,"),
+        QStringLiteral("I hereby offer you the following contract:"),
+        QString(),
+        QStringLiteral("Number Of Fights:"),
+        QStringLiteral("This is the minimum number of fights to take place within this contract. [1-10]"),
+        QString(),
+        QStringLiteral("Combined Rank:"),
+        QStringLiteral("This is the minimum UBC + DOD rank you will achieve within this contract. [2-200]"),
+        QString(),
+        QStringLiteral("Total Kudos Value:"),
+        QStringLiteral("This is the amount of Kudos your will earn within this contract. [0-999999999999999]"),
+        QString(),
+        QStringLiteral("Manager Percent:"),
+        QStringLiteral("This is the Kudos percentage taken from your earnings within this contract. [0-100]"),
+        QString(),
+        QStringLiteral("Contract expires when minimum number of fights OR 12 Months have been completed."),
+    };
+    EXPECT_EQ(ModEmails::offertext(QStringLiteral("First3"), QStringLiteral("LAST3")),
+              lines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(w->txtFileMsg->toPlainText(), lines.join(QLatin1Char('\n')));
     for (QWidget* box : {static_cast<QWidget*>(w->txtFileMsg), static_cast<QWidget*>(w->txtContractFights),
                          static_cast<QWidget*>(w->txtContractRank), static_cast<QWidget*>(w->txtContractValue),
