@@ -20,17 +20,30 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
-
+jobs="$(nproc)"
 case "$mode" in
   run)
+    # The game alone: no tests, no benchmarks.
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGWRIGHT_TESTS=OFF >/dev/null
+    cmake --build "$build" -j "$jobs"
     exec "$build/ringwright"
     ;;
   test)
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen "$build/bench/ringwright_bench" --benchmark_color=false
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    # Warnings are errors here. The benchmarks print their ratios first, then
+    # the whole suite runs, then once more under the address and
+    # undefined-behaviour sanitizers.
+    tests="$build-test"
+    cmake -S "$here" -B "$tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGWRIGHT_WERROR=ON >/dev/null
+    cmake --build "$tests" -j "$jobs"
+    QT_QPA_PLATFORM=offscreen "$tests/bench/ringwright_bench" --benchmark_color=false
+    (cd "$tests" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+    sanitized="$build-sanitize"
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGWRIGHT_WERROR=ON \
+      -DRINGWRIGHT_SANITIZE=ON >/dev/null
+    cmake --build "$sanitized" -j "$jobs" --target ringwright_all_tests
+    (cd "$sanitized" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
     ;;
   *)
     echo "usage: $0 [run|test]" >&2
