@@ -349,7 +349,8 @@ bool matches(const dao::Recordset& rs, const MailRef& mail)
 
 int locate(dao::Recordset& rs, const MailRef& mail)
 {
-    if (!mail.valid()) return -1;
+    // An empty table holds no mail to find (and has no first row to move to).
+    if (!mail.valid() || rs.RecordCount() == 0) return -1;
     int i = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i)
         if (i == mail.index) {

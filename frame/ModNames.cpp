@@ -138,10 +138,12 @@ QString surnameList(const Nation& n) { return QString::fromLatin1(n.key) + QStri
 Pick band(int weightcode, int percent)
 {
     if (weightcode < 1 || weightcode > 15 || percent < 1 || percent > 100)
-        throw GameError(vberr::SubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range"));
+        throw GameError(vberr::SubscriptOutOfRange, QStringLiteral("ModNames.band"),
+                        QStringLiteral("Subscript out of range"));
     for (const Band& b : kBands[weightcode - 1])
         if (percent <= b.upto) return b.pick;
-    throw GameError(vberr::SubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range"));
+    throw GameError(vberr::SubscriptOutOfRange, QStringLiteral("ModNames.band"),
+                    QStringLiteral("Subscript out of range"));
 }
 
 QStringList parseList(const QByteArray& text)
@@ -161,11 +163,12 @@ const QStringList& names(const QString& listName)
     if (auto it = lists.find(listName); it != lists.end()) return it->second;
     QFile file(QStringLiteral(":/names/") + listName + QStringLiteral(".txt"));
     if (!file.open(QIODevice::ReadOnly))
-        throw GameError(kResourceNotFound, QString(),
+        throw GameError(kResourceNotFound, QStringLiteral("ModNames.names"),
                         QStringLiteral("Resource with identifier '%1' not found").arg(listName));
     QStringList parsed = parseList(file.readAll());
     if (parsed.isEmpty())
-        throw GameError(kResourceNotFound, QString(), QStringLiteral("Resource '%1' holds no names").arg(listName));
+        throw GameError(kResourceNotFound, QStringLiteral("ModNames.names"),
+                        QStringLiteral("Resource '%1' holds no names").arg(listName));
     return lists.emplace(listName, std::move(parsed)).first->second;
 }
 

@@ -28,7 +28,9 @@ void namesets(int weightcode)
     gs().nationcode = pick.count == 1 ? pick.first : pick.first + static_cast<int>(Int(Rnd() * pick.count));
     ERL(3);
     const ModNames::Nation* nation = ModNames::nation(gs().nationcode);
-    if (!nation) throw GameError(vberr::SubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range"));
+    if (!nation)
+        throw GameError(vberr::SubscriptOutOfRange, QStringLiteral("ModNames.nation"),
+                        QStringLiteral("Subscript out of range"));
     ERL(4);
     const QStringList& firstNames = ModNames::names(ModNames::firstNameList(*nation));
     const QStringList& surnames = ModNames::names(ModNames::surnameList(*nation));

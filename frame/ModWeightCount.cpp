@@ -28,7 +28,8 @@ const Names kNames[ClassCount] = {
 const Names& names(int code)
 {
     if (code < 1 || code > ClassCount)
-        throw GameError(vberr::SubscriptOutOfRange, QString(), QStringLiteral("Subscript out of range"));
+        throw GameError(vberr::SubscriptOutOfRange, QStringLiteral("ModWeightCount.names"),
+                        QStringLiteral("Subscript out of range"));
     return kNames[code - 1];
 }
 

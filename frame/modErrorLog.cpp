@@ -59,8 +59,12 @@ QString ReportText(const QString& handlerName, const ErrObject& e)
             QString::number(BuildSettings::VersionMinor) + QLatin1Char('.') +
             QString::number(BuildSettings::VersionRevision);
     text += gap + QStringLiteral("Function: ") + handlerName;
+    // One procedure a line; a trail whose innermost source is empty would
+    // otherwise end the block in a blank line.
+    QString source = e.Source;
+    while (source.endsWith(QLatin1Char(':'))) source.chop(1);
     text += gap + QStringLiteral("Error Source: ") + kCrLf + QStringLiteral("\t\t") +
-            ReplaceChars(e.Source, QStringLiteral(":"), kCrLf + QStringLiteral("\t\t"), 1);
+            ReplaceChars(source, QStringLiteral(":"), kCrLf + QStringLiteral("\t\t"), 1);
     text += gap + QStringLiteral("Error Number: ") + QString::number(e.Number);
     text += gap + QStringLiteral("Error Description: ") + e.Description;
     text += gap + QStringLiteral("Additional Information: ") + gs().errorinfo + kCrLf + kCrLf;

@@ -23,7 +23,7 @@ QByteArray read(const QString& name, const QString& type)
     const QString p = path(name, type);
     QFile file(p);
     if (name.isEmpty() || p.isEmpty() || !file.open(QIODevice::ReadOnly))
-        throw GameError(ResourceNotFound, QString(),
+        throw GameError(ResourceNotFound, QStringLiteral("ResourceData.read"),
                         QStringLiteral("Resource with identifier '%1' not found").arg(name));
     return file.readAll();
 }

@@ -407,7 +407,10 @@ std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& 
 // ---------------------------------------------------------------------------
 
 namespace {
-[[noreturn]] void typeMismatch() { throw GameError(vberr::TypeMismatch, QString(), QStringLiteral("Type mismatch")); }
+[[noreturn]] void typeMismatch()
+{
+    throw GameError(vberr::TypeMismatch, QStringLiteral("DAO.Field"), QStringLiteral("Type mismatch"));
+}
 }  // namespace
 
 double Value::toDouble() const
@@ -424,7 +427,7 @@ int Value::toInt() const
 {
     const long long n = toLong();
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        throw GameError(vberr::Overflow, QString(), QStringLiteral("Overflow"));
+        throw GameError(vberr::Overflow, QStringLiteral("DAO.Field"), QStringLiteral("Overflow"));
     return static_cast<int>(n);
 }
 

@@ -20,13 +20,13 @@ GameError current()
     } catch (const GameError& e) {
         return e;
     } catch (const std::bad_alloc&) {
-        return GameError(7, QString(), QStringLiteral("Out of memory"));
+        return GameError(7, QStringLiteral("Runtime"), QStringLiteral("Out of memory"));
     } catch (const std::out_of_range& e) {
-        return GameError(vberr::SubscriptOutOfRange, QString(), QString::fromStdString(e.what()));
+        return GameError(vberr::SubscriptOutOfRange, QStringLiteral("Runtime"), QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
-        return GameError(vberr::UserError, QString(), QString::fromStdString(e.what()));
+        return GameError(vberr::UserError, QStringLiteral("Runtime"), QString::fromStdString(e.what()));
     } catch (...) {
-        return GameError(vberr::UserError, QString(), QStringLiteral("Unknown failure"));
+        return GameError(vberr::UserError, QStringLiteral("Runtime"), QStringLiteral("Unknown failure"));
     }
 }
 

@@ -46,7 +46,8 @@ long long CRound(double value) { return static_cast<long long>(std::nearbyint(va
 long long IntDiv(double a, double b)
 {
     const long long divisor = CRound(b);
-    if (divisor == 0) throw GameError(vberr::DivisionByZero, QString(), QStringLiteral("Division by zero"));
+    if (divisor == 0)
+        throw GameError(vberr::DivisionByZero, QStringLiteral("IntDiv"), QStringLiteral("Division by zero"));
     return CRound(a) / divisor;
 }
 

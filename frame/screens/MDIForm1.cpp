@@ -190,10 +190,13 @@ void MDIForm1::webmanual_Click()
 void MDIForm1::txtmanual_Click()
 {
     EventScope(QStringLiteral("MDIForm1.txtmanual_Click")).run([] {
+        // A manual that cannot be opened is no failure of the game: the player is
+        // told where the file lies, and nothing of the career is at stake.
         const QString path = manualPath(QStringLiteral("manual.txt"));
         if (!QFile::exists(path) || !urlOpener()(QUrl::fromLocalFile(path)))
-            throw GameError(vberr::FileNotFound, QStringLiteral("MDIForm1.txtmanual_Click"),
-                            QStringLiteral("Cannot open the text manual: ") + QDir::toNativeSeparators(path));
+            MsgBox(QStringLiteral("Error opening the text manual. Open '") + QDir::toNativeSeparators(path) +
+                       QStringLiteral("' with a text viewer."),
+                   vb::vbExclamation, defaultMsgTitle());
     });
 }
 

@@ -76,7 +76,8 @@ QPixmap picture(const QString& name, const QString& type)
     const QByteArray data = LoadResDataSub(name, type);
     QPixmap pm;
     // No format is named: the reader tells the picture's kind from its bytes.
-    if (!pm.loadFromData(data)) throw GameError(kInvalidPicture, QString(), QStringLiteral("Invalid picture"));
+    if (!pm.loadFromData(data))
+        throw GameError(kInvalidPicture, QStringLiteral("ModGraphics.picture"), QStringLiteral("Invalid picture"));
     return pm;
 }
 
@@ -84,7 +85,7 @@ QPixmap icon(const QString& name)
 {
     QPixmap pm;
     if (!pm.loadFromData(ResourceData::read(name, QStringLiteral("ICON"))))
-        throw GameError(kInvalidPicture, QString(), QStringLiteral("Invalid picture"));
+        throw GameError(kInvalidPicture, QStringLiteral("ModGraphics.icon"), QStringLiteral("Invalid picture"));
     return pm;
 }
 

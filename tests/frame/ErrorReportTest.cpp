@@ -1,16 +1,22 @@
 #include "frame/GameState.h"
 #include "support/GameFixture.h"
 
+#include "frame/ModNames.h"
 #include "frame/ModSetup.h"
+#include "frame/ModWeightCount.h"
 #include "frame/modDatabase.h"
 #include "frame/modErrorLog.h"
+#include "media/ResourceData.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
+#include "platform/VbText.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +76,52 @@ TEST_F(FrameErrorReport, LineZeroAndEmptyNoteLeaveTheirPiecesOut)
     const QString text = modErrorLog::ReportText(QStringLiteral("MDIForm1.about_Click"), e);
     EXPECT_TRUE(text.contains(QStringLiteral("Additional Information: \r\n\r\n\r\n\r\nTHIS INFORMATION")));
     EXPECT_FALSE(text.contains(QStringLiteral("Last known line number")));
+}
+
+// Every failure the game raises itself names the operation that failed, so
+// that the report's source block never ends in an empty line.
+TEST_F(FrameErrorReport, EveryRaisedFailureNamesItsOperation)
+{
+    const struct {
+        const char* source;
+        std::function<void()> raise;
+    } cases[] = {
+        {"ModNames.band", [] { ModNames::band(16, 50); }},
+        {"ModNames.band", [] { ModNames::band(1, 0); }},
+        {"ModNames.names", [] { ModNames::names(QStringLiteral("NOWHEREFNAMES")); }},
+        {"ModWeightCount.names", [] { ModWeightCount::names(0); }},
+        {"IntDiv", [] { IntDiv(7, 0.2); }},
+        {"ResourceData.read", [] { ResourceData::read(QStringLiteral("NOTHING"), QStringLiteral("JPG")); }},
+        {"DAO.Field",
+         [] {
+             auto db = dao::EngineDb::create(GamePath(kGameFile));
+             dao::TableDef def(QStringLiteral("T"));
+             def.CreateField(QStringLiteral("n"), dao::dbInteger);
+             db->append(def);
+             auto rs = db->OpenRecordset(QStringLiteral("T"), dao::dbOpenDynaset);
+             rs->AddNew();
+             rs->set(QStringLiteral("n"), QStringLiteral("not a number"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        try {
+            c.raise();
+            ADD_FAILURE() << "no failure";
+        } catch (const GameError& e) {
+            EXPECT_EQ(e.source, QString::fromLatin1(c.source));
+            modErrorLog::ErrObject err;
+            err.Source = QStringLiteral("Mod.proc(3):") + e.source;
+            const QString text = modErrorLog::ReportText(QStringLiteral("frmX.y"), err);
+            EXPECT_TRUE(text.contains(QStringLiteral("\t\tMod.proc(3)\r\n\t\t") + e.source +
+                                      QStringLiteral("\r\n\r\n\tError Number")));
+        }
+    }
+    // A trail whose innermost source is empty ends at its last procedure.
+    modErrorLog::ErrObject err;
+    err.Source = QStringLiteral("Mod.proc(3):");
+    EXPECT_TRUE(modErrorLog::ReportText(QStringLiteral("frmX.y"), err)
+                    .contains(QStringLiteral("\t\tMod.proc(3)\r\n\r\n\tError Number")));
 }
 
 TEST_F(FrameErrorReport, ReplaceCharsReplacesLeftToRight)

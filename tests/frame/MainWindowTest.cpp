@@ -10,6 +10,7 @@
 #include "platform/GameFolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 
@@ -121,7 +122,10 @@ TEST_F(FrameMainWindow, LinksThatCannotOpenSayWhereToGo)
     EXPECT_EQ(texts[2],
               QStringLiteral("Error opening default Email Program. Send Email manually to 'support@example.org'"));
     EXPECT_TRUE(texts[3].startsWith(QStringLiteral("Error opening Manual.")));
-    EXPECT_TRUE(texts[4].contains(QStringLiteral("Function: MDIForm1.txtmanual_Click")));  // the error report
+    // A plain message naming the file, never the error report with its rollback offer.
+    EXPECT_EQ(texts[4], QStringLiteral("Error opening the text manual. Open '") +
+                            QDir::toNativeSeparators(MDIForm1::manualPath(QStringLiteral("manual.txt"))) +
+                            QStringLiteral("' with a text viewer."));
     EXPECT_EQ(opened[2], QStringLiteral("mailto:support@example.org"));
 }
 

@@ -171,6 +171,25 @@ TEST_F(FrameOffers, SendStoresOnTheBoxerItWasOpenedForAndDeletesOnlyItsMail)
     EXPECT_EQ(subjects().size(), 2);
 }
 
+// The mail the offer came from is gone and the inbox is empty: the offer is
+// still stored, nothing else is deleted, and the composer closes.
+TEST_F(FrameOffers, SendWithItsMailGoneAndTheInboxEmptyStillStoresTheOffer)
+{
+    frmEmail* inbox = showOfferMail({QStringLiteral("OFF01003")});
+    inbox->cmdContractOffer_Click();
+    inbox->cmdDeleteAllemail_Click();
+    ASSERT_TRUE(subjects().isEmpty());
+    fill(QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("900"), QStringLiteral("20"));
+    frmWriteEmail* w = composer();
+    w->cmdSend_Click();
+    EXPECT_TRUE(dlg->shown.empty());
+    EXPECT_EQ(offer(HW, 3), (QList<double>{3, 40, 900, 20}));
+    EXPECT_EQ(w->lblTitle->text(), QStringLiteral("Sending..."));
+    w->tmrSend_Timer();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(Screens::isLoaded<frmWriteEmail>());
+}
+
 TEST_F(FrameOffers, AClassWithABoxerUnderContractRefusesBothButtons)
 {
     setBoxer(HW, 9, QStringLiteral("player"), true);
