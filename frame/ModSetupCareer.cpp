@@ -46,6 +46,13 @@ Walk drawWalk()
     return moved;
 }
 
+bool acceptableName(const QString& name)
+{
+    for (const QChar c : name)
+        if (c == QLatin1Char('$') || c.category() == QChar::Other_Control) return false;
+    return true;
+}
+
 [[noreturn]] void nobodyHolds(const QString& field, int place)
 {
     Rankings::nobodyHolds(field, place, gs().weighttable);
@@ -115,9 +122,16 @@ void newcareer(dao::Recordset& gamedata)
     while (name.isEmpty()) {
         name = InputBox(QStringLiteral("Please Enter your Management Name.\r\n"),
                         QStringLiteral("Management Name Entry"), QString());
-        if (name.isEmpty())
+        if (name.isEmpty()) {
             MsgBox(QStringLiteral("Please Enter your Management name."), vb::vbOKOnly,
                    QStringLiteral("Please Try Again"));
+        } else if (!acceptableName(name)) {
+            // "$" breaks the lines of every e-mail that names him, and control
+            // characters have no place in a name shown on the screens.
+            MsgBox(QStringLiteral("A name cannot contain $, tabs or control characters."), vb::vbOKOnly,
+                   QStringLiteral("Please Try Again"));
+            name.clear();
+        }
     }
 
     ERL(2);

@@ -42,6 +42,9 @@ struct Connection {
     sqlite3* db = nullptr;
     QString path;
     bool inTxn = false;
+    // A nested event's work could not be undone or released: the unit may no
+    // longer be committed, only rolled back whole.
+    bool broken = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     std::map<QString, std::shared_ptr<const Recordset::Table>> tables;  // by lower-case name
 
@@ -315,6 +318,7 @@ void touch(const std::shared_ptr<Connection>& c)
     if (g_txnConn && g_txnConn != c && g_txnConn->inTxn) return;  // a second file: plain autocommit
     execRaw(*c, "BEGIN", "DAO.Workspace");
     c->inTxn = true;
+    c->broken = false;
     g_txnConn = c;
     frames().back().ownsTxn = true;
 }
@@ -837,25 +841,47 @@ void Recordset::find(const QString& criteria, std::size_t from)
 namespace unit {
 
 namespace {
+std::string g_failNext;
+
+// Runs one statement of the units; its failure is reported.
+void unitExec(Connection& c, const std::string& sql)
+{
+    int rc = SQLITE_OK;
+    if (!g_failNext.empty() && sql.rfind(g_failNext, 0) == 0) {
+        g_failNext.clear();
+        rc = SQLITE_IOERR;
+    } else {
+        rc = sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK)
+        fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace",
+             QString::fromStdString(sql) + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
 // Commits the running transaction; a failed commit is rolled back and reported.
 void commit(Connection& c)
 {
-    const int rc = sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(c.db));
+    try {
+        if (c.broken)
+            fail(err::EngineFailure, "DAO.Workspace",
+                 QStringLiteral("Part of the event's work could not be undone; all of it was undone."));
+        unitExec(c, "COMMIT");
+    } catch (...) {
         sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
         ++g_generation;
-        fail(err::EngineFailure + (rc & 0xff), "DAO.Workspace", message);
+        throw;
     }
 }
 }  // namespace
+
+void failNext(const char* statement) { g_failNext = statement; }
 
 void begin()
 {
     Frame f;
     if (g_txnConn && g_txnConn->inTxn && g_txnConn->db) {
         f.savepoint = "rw_unit_" + std::to_string(++g_savepointCounter);
-        execRaw(*g_txnConn, ("SAVEPOINT " + f.savepoint).c_str(), "DAO.Workspace");
+        unitExec(*g_txnConn, "SAVEPOINT " + f.savepoint);
     }
     frames().push_back(f);
 }
@@ -876,15 +902,20 @@ void end(bool success)
         if (success) {
             commit(*c);
         } else {
-            sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
             ++g_generation;
+            unitExec(*c, "ROLLBACK");
         }
     } else if (!f.savepoint.empty()) {
-        if (!success) {
-            sqlite3_exec(g_txnConn->db, ("ROLLBACK TO " + f.savepoint).c_str(), nullptr, nullptr, nullptr);
-            ++g_generation;
+        try {
+            if (!success) {
+                ++g_generation;
+                unitExec(*g_txnConn, "ROLLBACK TO " + f.savepoint);
+            }
+            unitExec(*g_txnConn, "RELEASE " + f.savepoint);
+        } catch (...) {
+            g_txnConn->broken = true;
+            throw;
         }
-        sqlite3_exec(g_txnConn->db, ("RELEASE " + f.savepoint).c_str(), nullptr, nullptr, nullptr);
     }
 }
 
@@ -949,7 +980,7 @@ void copyDatabase(const QString& sourcePath, const QString& destinationPath)
     }
     if (!renameDatabase(temp, destinationPath)) {
         removeDatabaseFiles(temp);
-        fail(vberr::FileNotFound, "DAO.DBEngine", QStringLiteral("Could not write '%1'.").arg(destinationPath));
+        fail(vberr::PathFileAccessError, "DAO.DBEngine", QStringLiteral("Could not write '%1'.").arg(destinationPath));
     }
 }
 

@@ -193,6 +193,9 @@ void end(bool success);  // the innermost event ends: commit, or roll back its o
 int depth();             // events running
 // Commits what the running unit has written and goes on in a new unit.
 void commitRunning();
+// Tests: the next unit statement that starts with `statement` ("SAVEPOINT",
+// "RELEASE", "ROLLBACK", "COMMIT") fails as the engine would fail it.
+void failNext(const char* statement);
 }  // namespace unit
 
 // Closes the shared connection of the file (ending the running unit by commit),

@@ -53,6 +53,7 @@ constexpr long SubscriptOutOfRange = 9;
 constexpr long DivisionByZero = 11;
 constexpr long TypeMismatch = 13;
 constexpr long FileNotFound = 53;
+constexpr long PathFileAccessError = 75;
 constexpr long InvalidProcedureCall = 5;
 constexpr long UserError = 1000;
 }  // namespace vberr

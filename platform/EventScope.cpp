@@ -19,14 +19,18 @@ EventScope::EventScope(QString handlerName) : name_(std::move(handlerName))
 {
     try {
         dao::unit::begin();
+        begun_ = true;
     } catch (...) {
-        // A unit that cannot open still lets the handler run in plain mode.
+        // A unit that cannot open (a savepoint inside another event's unit)
+        // keeps its handler from running: its writes could not be undone apart
+        // from the enclosing event's, and ending it must not end that one.
+        beginError_ = trail::current();
     }
 }
 
 EventScope::~EventScope()
 {
-    if (!ended_) {
+    if (!ended_ && begun_) {
         try {
             dao::unit::end(true);
         } catch (...) {
@@ -37,6 +41,13 @@ EventScope::~EventScope()
 bool EventScope::busy() { return dao::unit::depth() > 0; }
 
 void EventScope::setFailureHandler(FailureHandler handler) { failureHandler() = std::move(handler); }
+
+bool EventScope::refuse()
+{
+    ended_ = true;
+    report(name_, beginError_);
+    return false;
+}
 
 bool EventScope::finish()
 {

@@ -22,6 +22,7 @@ public:
     template <class F>
     bool run(F&& body)
     {
+        if (!begun_) return refuse();
         try {
             body();
         } catch (...) {
@@ -40,9 +41,12 @@ public:
     static void setFailureHandler(FailureHandler handler);
 
 private:
+    bool refuse();
     bool finish();
     void failed(const GameError& error);
 
     QString name_;
+    bool begun_ = false;  // its own unit opened
+    GameError beginError_{0, QString(), QString()};
     bool ended_ = false;
 };

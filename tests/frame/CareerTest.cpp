@@ -311,6 +311,27 @@ TEST_F(FrameCareer, ANameOfBlanksIsTakenAsTypedAndNoLeavesTheGuideClosed)
     EXPECT_FALSE(Screens::isLoaded<frmGuide>() && Screens::isShown(Screens::get<frmGuide>()));
 }
 
+// A name holding "$" (the e-mails' line break), a tab or another control
+// character is refused and asked for again; the next good one is stored.
+TEST_F(FrameCareer, ANameWithALineBreakOrControlCharacterIsAskedAgain)
+{
+    crafted::build(QString());
+    for (const QString& bad : {QStringLiteral("Cash $ Money"), QStringLiteral("Tab\tby"), QStringLiteral("Bell\a"),
+                               QStringLiteral("Line\r\nBreak"), QString(QChar(0x85))})
+        dlg->answerInput(bad);
+    dlg->answerInput(QStringLiteral("Zoë O'Brien"));
+    ASSERT_TRUE(EventScope(QStringLiteral("test.start")).run([] { ModSetup::setup2(); }));
+    EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Zoë O'Brien"));
+    int refusals = 0;
+    for (const auto& shown : dlg->shown)
+        if (shown.text == QStringLiteral("A name cannot contain $, tabs or control characters.")) {
+            ++refusals;
+            EXPECT_EQ(shown.title, QStringLiteral("Please Try Again"));
+            EXPECT_EQ(shown.style, vb::vbOKOnly);
+        }
+    EXPECT_EQ(refusals, 5);
+}
+
 TEST_F(FrameCareer, AShuffleThatFailsStopsWhereItStands)
 {
     crafted::build(QStringLiteral("Test Manager"), 7);  // no Super Lightweights

@@ -7,7 +7,9 @@
 #include "platform/TextCompare.h"
 #include "platform/VbText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -38,6 +40,16 @@ protected:
             rs->set(QStringLiteral("player"), r.player);
             rs->Update();
         }
+    }
+
+    // The first boxer's rank, written through the game's wrapper.
+    static void setRank(int rank)
+    {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        rs->Edit();
+        rs->set(QStringLiteral("rank"), rank);
+        rs->Update();
     }
 
     static QStringList names(dao::Recordset& rs)
@@ -190,13 +202,6 @@ TEST_F(PlatformDatabase, ReleasingAWrapperKeepsATravellingErrorIntact)
 TEST_F(PlatformDatabase, AFailingEventRollsBackItsOwnWritesOnly)
 {
     dlg->answerMsg(vb::vbOK);
-    const auto setRank = [](int rank) {
-        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
-        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
-        rs->Edit();
-        rs->set(QStringLiteral("rank"), rank);
-        rs->Update();
-    };
     EXPECT_TRUE(EventScope(QStringLiteral("test.first")).run([&] { setRank(50); }));
     EXPECT_FALSE(EventScope(QStringLiteral("test.second")).run([&] {
         setRank(101);
@@ -206,6 +211,60 @@ TEST_F(PlatformDatabase, AFailingEventRollsBackItsOwnWritesOnly)
 
     auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("Boxers"), 2)->get(QStringLiteral("rank")).toInt(), 50);
+}
+
+// An event whose own unit cannot open (its savepoint fails) runs nothing and
+// leaves the enclosing event's unit open: that event can still undo all it wrote.
+TEST_F(PlatformDatabase, AnEventThatCannotOpenItsUnitLeavesTheEnclosingOneOpen)
+{
+    bool innerRan = false;
+    EXPECT_FALSE(EventScope(QStringLiteral("test.outer")).run([&] {
+        setRank(60);
+        dao::unit::failNext("SAVEPOINT");
+        EXPECT_FALSE(EventScope(QStringLiteral("test.inner")).run([&] { innerRan = true; }));
+        setRank(70);
+        throw GameError(5, QStringLiteral("test"), QStringLiteral("later"));
+    }));
+    EXPECT_FALSE(innerRan);
+    ASSERT_EQ(dlg->shown.size(), 2u);  // the inner event's report, then the outer's
+    EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("Function: test.inner")));
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("Boxers"), 2)->get(QStringLiteral("rank")).toInt(), 3);
+}
+
+// A nested unit that cannot be released or rolled back is a failure, never
+// passed over: the enclosing event can no longer commit and undoes all of it.
+TEST_F(PlatformDatabase, AUnitThatCannotEndUndoesTheWholeEvent)
+{
+    for (const char* statement : {"RELEASE", "ROLLBACK TO"}) {
+        SCOPED_TRACE(statement);
+        dlg->shown.clear();
+        const bool innerFails = QByteArray(statement) == "ROLLBACK TO";
+        EXPECT_FALSE(EventScope(QStringLiteral("test.outer")).run([&] {
+            setRank(40);
+            dao::unit::failNext(statement);
+            EventScope(QStringLiteral("test.inner")).run([&] {
+                setRank(90);
+                if (innerFails) throw GameError(5, QStringLiteral("test"), QStringLiteral("undo me"));
+            });
+        }));
+        EXPECT_TRUE(dlg->texts().join(QString()).contains(QStringLiteral("Function: test.outer")));
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        EXPECT_EQ(db->OpenRecordset(QStringLiteral("Boxers"), 2)->get(QStringLiteral("rank")).toInt(), 3);
+    }
+}
+
+TEST_F(PlatformDatabase, ACopyThatCannotBeWrittenIsAWriteFailure)
+{
+    QDir(GameFolder()).mkpath(QStringLiteral("taken/inside"));
+    try {
+        dao::copyDatabase(GamePath(QStringLiteral("zarvo.mdb")), GamePath(QStringLiteral("taken")));
+        FAIL() << "copied over a folder";
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.number, vberr::PathFileAccessError);
+        EXPECT_TRUE(e.description.startsWith(QStringLiteral("Could not write"))) << e.description.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(GamePath(QStringLiteral("taken"))).isDir());
 }
 
 TEST_F(PlatformDatabase, TableExistsNeverFails)
