@@ -25,6 +25,6 @@ int main(int argc, char* argv[])
     while (!(main->windowHandle() && main->windowHandle()->isExposed()) && waited.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
-    main->MDIForm_Load();
+    if (!main->MDIForm_Load()) return 1;
     return app.exec();
 }

@@ -5,6 +5,19 @@
 #include <memory>
 
 namespace ModSetup {
+// The game's folder made ready for this run: created if missing, writable,
+// not in use by another running copy of the game (a lock held until the
+// program ends, and given up by a copy that crashed), and its game file, if
+// there is one, writable. Answers what the player must be told when the
+// folder cannot be used; empty when all is well. The game does not go on
+// after such a message, and it never touches a file elsewhere.
+QString preparefolder(const QString& folder);
+// Gives the folder up (the end of the run; tests).
+void releasefolder();
+// Whether the file is a whole game file: a sound database holding the career
+// record and the fifteen weight-class tables.
+bool isgamefile(const QString& path);
+
 // Start-up: the database step, then the Kudos label and the e-mail icon.
 void setup();
 // Opens or creates zarvo.mdb, builds every missing table, and starts a new

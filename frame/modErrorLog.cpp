@@ -89,26 +89,34 @@ void ReportError(const QString& handlerName)
                 QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
                 QStringLiteral("Note: This may not solve the error. If not skip this step next time.");
             if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
-                const QString game = GamePath(kGameFile);
-                try {
-                    // Close the game file, then put the backup in its place in one rename:
-                    // the game is never left without a file.
-                    dao::closeConnection(game);
-                    dao::renameDatabase(backup, game);
-                } catch (...) {
-                }
-                try {
-                    dao::unit::begin();
-                    ModSetup::setup2();
-                    dao::unit::end(true);
-                } catch (...) {
+                // Only a whole backup may replace the game file; anything else
+                // would lose the career for good.
+                if (!ModSetup::isgamefile(backup)) {
+                    MsgBox(QStringLiteral("The backup could not be used: it is damaged or incomplete.") + kCrLf +
+                               kCrLf + QStringLiteral("Your game file has not been changed."),
+                           vb::vbExclamation, QStringLiteral("Database Rollback"));
+                } else {
+                    const QString game = GamePath(kGameFile);
                     try {
-                        dao::unit::end(false);
+                        // Close the game file, then put the backup in its place in one rename:
+                        // the game is never left without a file.
+                        dao::closeConnection(game);
+                        dao::renameDatabase(backup, game);
                     } catch (...) {
                     }
+                    try {
+                        dao::unit::begin();
+                        ModSetup::setup();
+                        dao::unit::end(true);
+                    } catch (...) {
+                        try {
+                            dao::unit::end(false);
+                        } catch (...) {
+                        }
+                    }
+                    Err().Clear();
+                    return;
                 }
-                Err().Clear();
-                return;
             }
         }
     } catch (...) {

@@ -984,6 +984,36 @@ void copyDatabase(const QString& sourcePath, const QString& destinationPath)
     }
 }
 
+bool isWholeDatabase(const QString& path, const QStringList& tables)
+{
+    if (!QFileInfo(path).isFile()) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    bool whole = false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        whole = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+    sqlite3_finalize(stmt);
+    for (const QString& table : tables) {
+        if (!whole) break;
+        stmt = nullptr;
+        whole = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", -1,
+                                   &stmt, nullptr) == SQLITE_OK;
+        if (whole) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            whole = sqlite3_step(stmt) == SQLITE_ROW;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return whole;
+}
+
 bool removeDatabaseFiles(const QString& path)
 {
     bool ok = true;

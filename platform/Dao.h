@@ -207,6 +207,10 @@ void closeConnection(const QString& path);
 void copyDatabase(const QString& sourcePath, const QString& destinationPath);
 // Removes a database file with its companion files.
 bool removeDatabaseFiles(const QString& path);
+// Whether a file is a whole database holding every one of the tables: it
+// opens, passes the engine's integrity check and has them all. Read only; the
+// shared connections are not touched.
+bool isWholeDatabase(const QString& path, const QStringList& tables);
 // Renames a database file over another (companion files of the target go first).
 bool renameDatabase(const QString& from, const QString& to);
 

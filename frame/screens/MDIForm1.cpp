@@ -97,36 +97,29 @@ MDIForm1::MDIForm1()
     connect(glevinweb, &QAction::triggered, this, &MDIForm1::glevinweb_Click);
 }
 
-void MDIForm1::MDIForm_Load()
+bool MDIForm1::MDIForm_Load()
 {
     setWindowTitle(QString::fromUtf8(BuildSettings::ProductTitle) + QStringLiteral(": V") + versionText());
 
     // Each step is its own unit of work; a failing step is reported and the
-    // start-up goes on with the next one.
+    // start-up goes on with the next one. Only a game folder that cannot be
+    // used ends the game at once.
     const QString handler = QStringLiteral("MDIForm1.MDIForm_Load");
-    bool folderReady = true;
+    QString refusal;
     EventScope(handler).run([&] {
-        if (g_dataFolder.isEmpty()) return;
-        QDir dir(g_dataFolder);
-        QFile probe(dir.filePath(QStringLiteral(".ringwright-write-test")));
-        if (!dir.mkpath(QStringLiteral(".")) || !probe.open(QIODevice::WriteOnly)) {
-            folderReady = false;
-            MsgBox(QStringLiteral("The game folder cannot be created or written:") + kCrLf +
-                       QDir::toNativeSeparators(g_dataFolder) + kCrLf + kCrLf +
-                       QStringLiteral("Please check that this folder can be written, then start the game again."),
-                   vb::vbCritical, defaultMsgTitle());
-            return;
-        }
-        probe.close();
-        probe.remove();
-        SetGameFolder(g_dataFolder);
+        if (!g_dataFolder.isEmpty()) refusal = ModSetup::preparefolder(g_dataFolder);
     });
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, vb::vbCritical, defaultMsgTitle());
+        return false;
+    }
     EventScope(handler).run([] { ModSounds::loadsounds(); });
     EventScope(handler).run([] { ModGraphics::Loadgraphics(); });
-    if (folderReady) EventScope(handler).run([] { ModSetup::setup(); });
+    EventScope(handler).run([] { ModSetup::setup(); });
     // Start-up is over: the logo stays as the backdrop, behind every screen.
     if (Screens::isLoaded<frmLogo>())
         if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
+    return true;
 }
 
 void MDIForm1::MDIForm_Unload()

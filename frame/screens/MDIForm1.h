@@ -21,7 +21,8 @@ public:
 
     QMdiArea* area() const { return area_; }
 
-    void MDIForm_Load();
+    // The start-up; false when the game cannot go on (its message is shown).
+    bool MDIForm_Load();
     void MDIForm_Unload();
 
     // Opens a mail link in the mail program; true when it opened.

@@ -4,14 +4,18 @@
 #include "frame/ModNames.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
+#include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "frame/modErrorLog.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 #include "media/ResourceData.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 #include "platform/VbText.h"
 
+#include <sqlite3.h>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -203,6 +207,72 @@ TEST_F(FrameRollback, YesPutsTheBackupInPlaceAndShowsNoReport)
     fail();
     ASSERT_EQ(dlg->shown.size(), 2u);
     EXPECT_TRUE(dlg->shown[1].text.contains(QStringLiteral("Function: frmTelephone.cmdYes_Click")));
+}
+
+// A backup that is not a whole game file is never swapped in: the game file
+// stays as it was, the player is told, and the report follows.
+TEST_F(FrameRollback, ABackupThatIsNotWholeIsNotUsed)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+    } cases[] = {
+        {"random bytes",
+         [](const QString& f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             for (int i = 0; i < 8192; ++i) file.putChar(char((i * 7919) % 251));
+         }},
+        {"an empty file",
+         [](const QString& f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         }},
+        {"a class table missing",
+         [](const QString& f) {
+             sqlite3* raw = nullptr;
+             sqlite3_open_v2(f.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+             sqlite3_exec(raw, "DROP TABLE \"Flyweights\"", nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+         }},
+        {"a truncated file",
+         [](const QString& f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.resize(file.size() / 3);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dlg->shown.clear();
+        dao::copyDatabase(path(kGameFile), path(kBackupFile));
+        c.spoil(path(kBackupFile));
+        dlg->answerMsg(vb::vbYes);
+        fail();
+        ASSERT_EQ(dlg->shown.size(), 3u);
+        EXPECT_EQ(dlg->shown[1].text,
+                  QStringLiteral("The backup could not be used: it is damaged or incomplete.\r\n\r\n"
+                                 "Your game file has not been changed."));
+        EXPECT_TRUE(dlg->shown[2].text.contains(QStringLiteral("Function: frmTelephone.cmdYes_Click")));
+        EXPECT_EQ(heavyweight1(), QStringLiteral("after the backup"));
+        EXPECT_TRUE(ModSetup::isgamefile(path(kGameFile)));
+    }
+}
+
+// After a good rollback the office shows the Kudos of the restored career.
+TEST_F(FrameRollback, TheOfficeShowsTheRestoredKudos)
+{
+    EventScope(QStringLiteral("test.spend")).run([] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        rs->Edit();
+        rs->set(QStringLiteral("playerscore"), 1234.0);
+        rs->Update();
+    });
+    emit OfficeEvents::instance().kudosChanged(QStringLiteral("Kudos: 1234"));
+    dlg->answerMsg(vb::vbYes);
+    fail();
+    EXPECT_EQ(Screens::get<frmOffice>()->lblPoints->text(), QStringLiteral("Kudos: 50000"));
 }
 
 TEST_F(FrameRollback, NoShowsTheReportAndKeepsTheBackup)

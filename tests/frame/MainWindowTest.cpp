@@ -2,6 +2,7 @@
 #include "support/GameFixture.h"
 
 #include "BuildSettings.h"
+#include "frame/ModSetup.h"
 #include "frame/ModSystem.h"
 #include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"
@@ -12,7 +13,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMenuBar>
+#include <QSysInfo>
 
 namespace {
 
@@ -48,18 +51,66 @@ TEST_F(FrameMainWindow, LoadSetsTheCaptionAndCreatesTheGameFile)
     EXPECT_TRUE(Screens::isLoaded<frmOffice>());
 }
 
-TEST_F(FrameMainWindow, AnUnwritableFolderIsNamedInAClearMessage)
+// A game folder the game cannot use is named in a clear message and the game
+// ends there: nothing is read or written anywhere else.
+TEST_F(FrameMainWindow, AFolderTheGameCannotUseEndsTheStartWithAClearMessage)
 {
     QFile blocker(path(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString folder = path(QStringLiteral("blocked/ringwright"));
-    MDIForm1::setDataFolder(folder);
-    MDIForm1::instance()->MDIForm_Load();
-    ASSERT_FALSE(dlg->shown.empty());
-    EXPECT_TRUE(dlg->shown[0].text.contains(folder));
-    for (const QString& text : dlg->texts())  // no database failure on top of it
-        EXPECT_FALSE(text.startsWith(QStringLiteral("An error has occurred."))) << text.toStdString();
+    const QString stale = path(QStringLiteral("stale"));
+    QDir().mkpath(stale);
+    {
+        // A copy of the game that crashed left its lock behind.
+        QFile lock(stale + QStringLiteral("/ringwright.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("999999999\nringwright\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    const QString running = path(QStringLiteral("running"));
+    QDir().mkpath(running);
+    QLockFile otherCopy(running + QStringLiteral("/ringwright.lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    const QString readOnly = path(QStringLiteral("readonly"));
+    QDir().mkpath(readOnly);
+    {
+        QFile file(readOnly + QStringLiteral("/zarvo.mdb"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    const QString strayGame = QDir::current().filePath(QStringLiteral("zarvo.mdb"));
+    const bool strayBefore = QFile::exists(strayGame);
+
+    const struct {
+        QString folder;
+        bool starts;
+        QString says;
+        QString names;
+    } cases[] = {
+        {path(QStringLiteral("blocked/ringwright")), false,
+         QStringLiteral("The game folder cannot be created or written:"), path(QStringLiteral("blocked/ringwright"))},
+        {running, false, QStringLiteral("Ringwright is already running with this game folder:"), running},
+        {readOnly, false, QStringLiteral("The game file cannot be written:"), readOnly + QStringLiteral("/zarvo.mdb")},
+        {stale, true, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        dlg->shown.clear();
+        dlg->answerInput(QStringLiteral("Frank"));
+        MDIForm1::setDataFolder(c.folder);
+        EXPECT_EQ(MDIForm1::instance()->MDIForm_Load(), c.starts);
+        if (c.starts) {
+            EXPECT_TRUE(QFile::exists(c.folder + QStringLiteral("/zarvo.mdb")));
+            ModSetup::releasefolder();
+            continue;
+        }
+        ASSERT_EQ(dlg->shown.size(), 1u);  // the message alone: no report, no name asked
+        EXPECT_TRUE(dlg->shown[0].text.startsWith(c.says)) << dlg->shown[0].text.toStdString();
+        EXPECT_TRUE(dlg->shown[0].text.contains(QDir::toNativeSeparators(c.names)));
+        EXPECT_EQ(dlg->shown[0].style, vb::vbCritical);
+    }
+    EXPECT_EQ(QFile::exists(strayGame), strayBefore);
+    QFile::setPermissions(readOnly + QStringLiteral("/zarvo.mdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(FrameMainWindow, MenusInOrder)

@@ -27,6 +27,7 @@ void GameFixture::SetUp()
 
 void GameFixture::TearDown()
 {
+    ModSetup::releasefolder();
     Screens::unloadAll();
     dao::closeConnection(path(kGameFile));
     dao::closeConnection(path(kBackupFile));
