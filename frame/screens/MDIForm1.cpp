@@ -67,6 +67,15 @@ MDIForm1::MDIForm1()
     area_ = new QMdiArea(this);
     area_->setBackground(QColor(0x20, 0x20, 0x28));
     setCentralWidget(area_);
+    setWindowIcon(Screens::gameIcon());
+    // The start-up logo is a backdrop: it never comes in front of a screen.
+    // When closing a screen would bring it forward, the office comes instead.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (!window || !Screens::isLoaded<frmLogo>() || window != Screens::subWindow(Screens::get<frmLogo>())) return;
+        window->lower();
+        if (Screens::isLoaded<frmOffice>() && Screens::isShown(Screens::get<frmOffice>()))
+            area_->setActiveSubWindow(Screens::subWindow(Screens::get<frmOffice>()));
+    });
     resize(1024, 768);
 
     QMenuBar* bar = menuBar();
@@ -116,9 +125,11 @@ bool MDIForm1::MDIForm_Load()
     EventScope(handler).run([] { ModSounds::loadsounds(); });
     EventScope(handler).run([] { ModGraphics::Loadgraphics(); });
     EventScope(handler).run([] { ModSetup::setup(); });
-    // Start-up is over: the logo stays as the backdrop, behind every screen.
+    // Start-up is over: the logo stays as the backdrop, behind every screen,
+    // and the office is the screen in front.
     if (Screens::isLoaded<frmLogo>())
         if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
+    Screens::showScreen(Screens::get<frmOffice>());
     return true;
 }
 

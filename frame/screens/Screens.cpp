@@ -1,6 +1,7 @@
 #include "frame/screens/Screens.h"
 
 #include "frame/screens/MDIForm1.h"
+#include "media/screens/ModGraphics.h"
 #include "platform/qt/Twips.h"
 
 #include <QCloseEvent>
@@ -15,16 +16,33 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        hide();
+        if (auto* screen = qobject_cast<GameScreen*>(widget()))
+            screen->closeBox();
+        else
+            hide();
     }
 };
 }  // namespace
+
+void GameScreen::closeBox() { Screens::hideScreen(this); }
 
 void GameScreen::setTwipsSize(int widthTwips, int heightTwips) { setFixedSize(Twips(widthTwips), Twips(heightTwips)); }
 
 namespace Screens {
 
 QMdiArea* area() { return MDIForm1::instance()->area(); }
+
+QIcon gameIcon()
+{
+    static const QIcon icon = [] {
+        try {
+            return QIcon(ModGraphics::icon(QStringLiteral("GAME")));
+        } catch (...) {
+            return QIcon();
+        }
+    }();
+    return icon;
+}
 
 QMdiSubWindow* subWindow(QWidget* screen)
 {
@@ -44,6 +62,7 @@ void adopt(GameScreen* screen)
     window->setWidget(screen);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setWindowTitle(screen->windowTitle());
+    window->setWindowIcon(gameIcon());
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     area()->addSubWindow(window);
     window->adjustSize();
@@ -70,7 +89,19 @@ void showScreen(GameScreen* screen)
 
 void hideScreen(GameScreen* screen)
 {
-    if (QMdiSubWindow* window = subWindow(screen)) window->hide();
+    QMdiSubWindow* window = subWindow(screen);
+    if (!window) return;
+    const bool wasActive = area()->activeSubWindow() == window;
+    window->hide();
+    // The screen that now lies on top takes the player's clicks and keys; a
+    // backdrop that takes no focus (the logo) never does.
+    if (!wasActive) return;
+    const auto order = area()->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (!(*it)->isHidden() && !(*it)->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            area()->setActiveSubWindow(*it);
+            return;
+        }
 }
 
 bool isShown(GameScreen* screen)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -19,6 +20,9 @@ public:
     virtual QString screenName() const = 0;
     // Runs once after the screen is created (the screen's own load step).
     virtual void Form_Load() {}
+    // The player closed the screen by its window's close box: a screen with a
+    // close button of its own runs that button's handler; others hide.
+    virtual void closeBox();
     // Size in twips of the window's client area, as the screen was designed.
     void setTwipsSize(int widthTwips, int heightTwips);
 };
@@ -26,6 +30,8 @@ public:
 namespace Screens {
 
 QMdiArea* area();
+// The game's own icon, on the main window and every screen.
+QIcon gameIcon();
 QMdiSubWindow* subWindow(QWidget* screen);
 
 namespace detail {

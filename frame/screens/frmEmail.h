@@ -14,6 +14,7 @@ public:
     frmEmail();
     QString screenName() const override { return QStringLiteral("frmEmail"); }
     void Form_Load() override;
+    void closeBox() override { cmdEmailclose_Click(); }
 
     QLabel* imgEmail;
     QLabel* lblEmail;

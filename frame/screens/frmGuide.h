@@ -12,6 +12,7 @@ public:
     frmGuide();
     QString screenName() const override { return QStringLiteral("frmGuide"); }
     void Form_Load() override;
+    void closeBox() override { cmdClose_Click(); }
 
     QLabel* picGuide;
     QLabel* lblGuide;

@@ -16,6 +16,7 @@ public:
     frmWriteEmail();
     QString screenName() const override { return QStringLiteral("frmWriteEmail"); }
     void Form_Load() override;
+    void closeBox() override { cmdClose_Click(); }
 
     QLabel* imgEmail;
     QLabel* lblTo;

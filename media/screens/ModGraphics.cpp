@@ -52,13 +52,21 @@ void Loadgraphics()
     frmLogo* screen = Screens::get<frmLogo>();
     const QPixmap pm = picture(logo, QStringLiteral("JPG"));
     screen->picLogo->setPixmap(pm);
-    screen->picLogo->resize(pm.size());
+    screen->picLogo->setGeometry(QRect(QPoint(0, 0), pm.size()));
+    // The panel is the picture alone, on the main window's own colour.
+    screen->setFixedSize(pm.size());
+    QPalette pal = screen->palette();
+    pal.setColor(QPalette::Window, Screens::area()->background().color());
+    screen->setPalette(pal);
     ERL(4);
-    // Centred across the main window; it keeps its place at the top.
+    // Centred across the main window; it keeps its place at the top, under
+    // every screen.
     Screens::showScreen(screen);
     if (QMdiSubWindow* window = Screens::subWindow(screen)) {
+        window->adjustSize();
         const int room = Screens::area()->viewport()->width();
         window->move((room - window->width()) / 2, 0);
+        window->lower();
     }
     TRAIL_END("ModGraphics.Loadgraphics")
 }

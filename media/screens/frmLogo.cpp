@@ -24,7 +24,8 @@ void frmLogo::Form_Load()
 {
     // A plain panel: no caption, no border.
     if (QMdiSubWindow* window = Screens::subWindow(this)) {
-        window->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        window->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        window->setAttribute(Qt::WA_TransparentForMouseEvents);
         window->adjustSize();
     }
 }

@@ -7,12 +7,17 @@
 #include "files/screens/frmTest.h"
 #include "frame/ModEmails.h"
 #include "frame/screens/MDIForm1.h"
+#include "frame/screens/frmGuide.h"
 #include "magazine/screens/frmBoxmag.h"
 #include "magazine/screens/frmDOD.h"
 #include "magazine/screens/frmUBC.h"
 #include "media/screens/ModGraphics.h"
+#include "media/screens/frmLogo.h"
 #include "platform/EventScope.h"
 #include "scheduling/screens/frmTelephone.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <functional>
 
@@ -187,6 +192,85 @@ TEST_F(FrameOfficeStart, ANewPlayerFindsTheKudosAndTheWelcomeMail)
     inbox->cmdDeleteemail_Click();
     EXPECT_EQ(inbox->lstEmails->count(), 0);
     for (const QString& t : dlg->texts()) EXPECT_FALSE(t.contains(QStringLiteral("Error"))) << t.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+class FrameOfficeInView : public MailFixture {};
+
+// After the start the office is in front; the logo, a panel the size of its
+// picture on the main window's colour, stays behind every screen whatever is
+// opened and closed, also by a window's close box.
+TEST_F(FrameOfficeInView, TheLogoNeverComesInFrontOfTheOffice)
+{
+    MDIForm1* main = MDIForm1::instance();
+    main->resize(1024, 768);
+    main->show();
+    struct HideMain {
+        ~HideMain() { MDIForm1::instance()->hide(); }
+    } hideMain;
+    ASSERT_TRUE(main->MDIForm_Load());
+    QMdiArea* area = Screens::area();
+    frmLogo* logo = Screens::get<frmLogo>();
+    QMdiSubWindow* logoWindow = Screens::subWindow(logo);
+    QMdiSubWindow* officeWindow = Screens::subWindow(Screens::get<frmOffice>());
+    EXPECT_EQ(logo->size(), logo->picLogo->pixmap().size());
+    EXPECT_EQ(logo->palette().color(QPalette::Window), area->background().color());
+
+    const auto officeUncovered = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto order = area->subWindowList(QMdiArea::StackingOrder);
+        EXPECT_EQ(order.indexOf(logoWindow), 0);
+        EXPECT_NE(area->activeSubWindow(), logoWindow);
+    };
+    officeUncovered("after the start");
+    EXPECT_EQ(area->activeSubWindow(), officeWindow);
+
+    frmOffice* o = Screens::get<frmOffice>();
+    o->imgNewEmail_Click();
+    officeUncovered("inbox open");
+    Screens::subWindow(Screens::get<frmEmail>())->close();
+    officeUncovered("inbox closed by its close box");
+    EXPECT_EQ(area->activeSubWindow(), officeWindow)
+        << (area->activeSubWindow() ? area->activeSubWindow()->widget()->objectName().toStdString() : "none");
+    o->imgCalendar_Click();
+    Screens::subWindow(Screens::get<frmCalendar>())->close();
+    officeUncovered("calendar closed");
+    main->quickguide_Click();
+    Screens::subWindow(Screens::get<frmGuide>())->close();
+    officeUncovered("guide closed");
+}
+
+// A screen's close box runs the screen's own close handler: the inbox closed
+// by its title bar puts the plain e-mail icon back, as its own button does.
+TEST_F(FrameOfficeInView, TheCloseBoxRunsTheScreensCloseHandler)
+{
+    frmOffice* o = Screens::get<frmOffice>();
+    ModGraphics::Emailgraphics(1);
+    const QImage newMail = o->imgNewEmail->pixmap().toImage();
+    o->imgNewEmail_Click();
+    ModGraphics::Emailgraphics(1);
+    Screens::subWindow(Screens::get<frmEmail>())->close();
+    EXPECT_FALSE(Screens::isShown(Screens::get<frmEmail>()));
+    EXPECT_NE(o->imgNewEmail->pixmap().toImage(), newMail);
+    EXPECT_EQ(o->imgNewEmail->pixmap().toImage(), ModGraphics::icon(QStringLiteral("EMAILPC")).toImage());
+}
+
+// The game's own icon is in the title bar of the main window and of every screen.
+TEST_F(FrameOfficeInView, EveryWindowCarriesTheGamesIcon)
+{
+    const QImage game = ModGraphics::icon(QStringLiteral("GAME")).toImage();
+    const auto carries = [&](const QIcon& icon) {
+        return !icon.isNull() && icon.pixmap(game.size()).toImage().convertToFormat(game.format()) == game;
+    };
+    EXPECT_TRUE(carries(MDIForm1::instance()->windowIcon()));
+    const std::vector<GameScreen*> screens = {
+        Screens::get<frmOffice>(), Screens::get<frmEmail>(), Screens::get<frmCalendar>(), Screens::get<frmGym>(),
+        Screens::get<frmFiles>(),  Screens::get<frmUBC>(),   Screens::get<frmTelephone>()};
+    for (GameScreen* s : screens)
+        EXPECT_TRUE(carries(Screens::subWindow(s)->windowIcon())) << s->screenName().toStdString();
 }
 
 }  // namespace

@@ -302,7 +302,8 @@ TEST_F(MediaLoaders, StartUpMeasuresTheDesktopAndShowsTheLogoCentred)
     ASSERT_TRUE(Screens::isLoaded<frmLogo>());
     frmLogo* logo = Screens::get<frmLogo>();
     EXPECT_TRUE(shows(logo->picLogo->pixmap(), logoName(desktop.width(), desktop.height()), "JPG"));
-    EXPECT_EQ(logo->picLogo->pos(), QPoint(Twips(1200), 0));
+    EXPECT_EQ(logo->picLogo->pos(), QPoint(0, 0));
+    EXPECT_EQ(logo->size(), logo->picLogo->pixmap().size());
     EXPECT_TRUE(Screens::isShown(logo));
     QMdiSubWindow* window = Screens::subWindow(logo);
     const int room = Screens::area()->viewport()->width();
