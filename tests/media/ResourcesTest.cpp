@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,10 +17,11 @@ namespace {
 
 class MediaResources : public GameFixture {};
 
-// A wave file's format and playing time, read from its chunks.
+// A wave file's format, playing time and samples (PCM, scaled to -1..1), read from its chunks.
 struct Wave {
     int format = 0, channels = 0, rate = 0, bits = 0;
     double seconds = 0;
+    std::vector<double> samples;
 };
 
 std::optional<Wave> readWave(const QByteArray& data)
@@ -41,6 +43,11 @@ std::optional<Wave> readWave(const QByteArray& data)
         } else if (id == "data" && haveFormat && w.rate > 0 && w.bits > 0 && w.channels > 0) {
             if (pos + 8 + qsizetype(size) > data.size()) return std::nullopt;
             w.seconds = double(size) / (double(w.rate) * w.channels * (w.bits / 8));
+            if (w.format == 1 && w.bits == 16)
+                for (quint32 i = 0; i + 1 < size; i += 2)
+                    w.samples.push_back(qFromLittleEndian<qint16>(body + i) / 32768.0);
+            if (w.format == 1 && w.bits == 8)
+                for (quint32 i = 0; i < size; ++i) w.samples.push_back((quint8(body[i]) - 128) / 128.0);
             return w;
         }
         pos += 8 + size + (size & 1);
@@ -161,6 +168,54 @@ TEST_F(MediaResources, EveryResourceTheGameAsksForIsThereAtItsSizeOrLength)
         EXPECT_LT(std::abs(wave->seconds - s.seconds), 0.005) << s.name << " lasts " << wave->seconds;
     }
     for (int id : {-1, 14, 17, 20, 30}) EXPECT_TRUE(ModSounds::soundName(id).isEmpty()) << id;
+}
+
+// Loudness of a sound in dB of full scale: the RMS of its sounding part, that is of its 10 ms
+// windows whose own RMS lies within 40 dB of its loudest window. The silence before, between and
+// after the sounds does not count, so a short click and a long ring compare as the ear hears them.
+double loudnessDb(const Wave& w)
+{
+    const std::size_t window = std::size_t(w.rate / 100);
+    std::vector<std::pair<double, std::size_t>> windows;  // mean square, length
+    for (std::size_t at = 0; at < w.samples.size(); at += window) {
+        const std::size_t end = std::min(w.samples.size(), at + window);
+        double sum = 0;
+        for (std::size_t i = at; i < end; ++i) sum += w.samples[i] * w.samples[i];
+        windows.push_back({sum / double(end - at), end - at});
+    }
+    double loudest = 0;
+    for (const auto& [meanSquare, length] : windows) loudest = std::max(loudest, meanSquare);
+    double sum = 0, count = 0;
+    for (const auto& [meanSquare, length] : windows) {
+        if (loudest <= 0 || meanSquare < loudest * 1e-4) continue;
+        sum += meanSquare * double(length);
+        count += double(length);
+    }
+    return count > 0 ? 10 * std::log10(sum / count) : -INFINITY;
+}
+
+// No effect stands out: each one's loudness lies within 3 dB of the middle of them all (a ring
+// does not drown a click), and none of them reaches full scale.
+TEST_F(MediaResources, EverySoundPlaysAtAboutTheSameLoudnessWithoutClipping)
+{
+    std::vector<std::pair<QString, double>> loudness;
+    for (int id = 0; id < 30; ++id) {
+        const QString name = ModSounds::soundName(id);
+        if (name.isEmpty()) continue;
+        const auto wave = readWave(ModSounds::LoadResDataSub(name, QStringLiteral("WAV")));
+        ASSERT_TRUE(wave.has_value() && !wave->samples.empty()) << name.toStdString();
+        double peak = 0;
+        for (double v : wave->samples) peak = std::max(peak, std::abs(v));
+        EXPECT_LT(peak, 32767.0 / 32768) << name.toStdString() << " reaches full scale";
+        loudness.push_back({name, loudnessDb(*wave)});
+    }
+    ASSERT_EQ(loudness.size(), 23u);
+    std::vector<double> sorted;
+    for (const auto& [name, db] : loudness) sorted.push_back(db);
+    std::sort(sorted.begin(), sorted.end());
+    const double median = (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]) / 2;
+    for (const auto& [name, db] : loudness)
+        EXPECT_LE(std::abs(db - median), 3.0) << name.toStdString() << " at " << db << " dB, the middle at " << median;
 }
 
 TEST_F(MediaResources, AMissingResourceFailsAtTheReadWithTheWritersTrail)

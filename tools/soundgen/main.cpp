@@ -9,6 +9,15 @@
 #include <set>
 #include <string>
 
+namespace {
+
+// Every effect plays at the same loudness, so that no ring drowns a click: this level leaves the
+// effects with the sharpest peaks (the computer's click, the receiver, the drum roll) room enough
+// to come within 2 dB of it without clipping.
+constexpr double kLoudnessDb = -21.0;
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -23,7 +32,8 @@ int main(int argc, char** argv)
     std::size_t bytes = 0;
     for (const sg::SoundEntry& e : sg::soundCatalogue()) {
         if (!only.empty() && !only.count(e.name)) continue;
-        const sg::Buffer b = e.make();
+        sg::Buffer b = e.make();
+        sg::level(b, kLoudnessDb);
         if (b.size() != sg::samples(e.seconds)) {
             std::fprintf(stderr, "%s: %zu samples, expected %zu\n", e.name, b.size(), sg::samples(e.seconds));
             ++failed;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace sg {
 
@@ -112,6 +113,41 @@ void normalize(Buffer& b, double peak)
     for (float v : b) m = std::max(m, double(std::abs(v)));
     if (m <= 0) return;
     const double g = peak / m;
+    for (float& v : b) v = float(v * g);
+}
+
+double loudnessDb(const Buffer& b)
+{
+    const std::size_t window = kRate / 100;
+    std::vector<double> energy;  // mean square of each window
+    for (std::size_t at = 0; at < b.size(); at += window) {
+        const std::size_t end = std::min(b.size(), at + window);
+        double sum = 0;
+        for (std::size_t i = at; i < end; ++i) sum += double(b[i]) * b[i];
+        energy.push_back(sum / double(end - at));
+    }
+    double loudest = 0;
+    for (double e : energy) loudest = std::max(loudest, e);
+    if (loudest <= 0) return -std::numeric_limits<double>::infinity();
+    const double gate = loudest * 1e-4;  // 40 dB below the loudest window
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t w = 0; w < energy.size(); ++w) {
+        if (energy[w] < gate) continue;
+        const std::size_t at = w * window, end = std::min(b.size(), at + window);
+        sum += energy[w] * double(end - at);
+        count += end - at;
+    }
+    return 10 * std::log10(sum / double(count));
+}
+
+void level(Buffer& b, double targetDb, double ceiling)
+{
+    const double now = loudnessDb(b);
+    double peak = 0;
+    for (float v : b) peak = std::max(peak, double(std::abs(v)));
+    if (!std::isfinite(now) || peak <= 0) return;
+    const double g = std::min(std::pow(10.0, (targetDb - now) / 20), ceiling / peak);
     for (float& v : b) v = float(v * g);
 }
 

@@ -71,6 +71,14 @@ void softClip(Buffer& b, double drive = 1.0);
 void applyFilter(Buffer& b, Biquad f);
 Buffer fitLength(const Buffer& b, double seconds);  // pad with silence or cut (with a short fade)
 
+// Loudness: the RMS, in dB of full scale, of the sound's sounding part, that is of its 10 ms
+// windows whose own RMS lies within 40 dB of its loudest window (the silence before, between
+// and after the sounds counts for nothing). -inf for a silent buffer.
+double loudnessDb(const Buffer& b);
+// Scales the sound to `targetDb` of loudness, or as near to it as its peak allows without
+// passing `ceiling`.
+void level(Buffer& b, double targetDb, double ceiling = 0.89);
+
 // Simple room: Schroeder reverb; `wet` 0..1.
 void reverb(Buffer& b, double roomSize, double damping, double wet);
 
