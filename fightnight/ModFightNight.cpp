@@ -8,6 +8,8 @@
 #include "platform/ErrorTrail.h"
 #include "platform/VbText.h"
 
+#include <vector>
+
 namespace ModFightNight {
 
 using detail::kCrLf;
@@ -17,6 +19,34 @@ namespace {
 BoutState g_state;
 
 enum class Setup { Unwatched, Watched, Skipped, NightOver };
+
+// Tonight's card of the class being staged: the booked boxers' names and
+// slots in tonight's ranking order, read once at the class's first bout. Only
+// the bouts already fought change ranks, so the order of the pairs still to
+// come holds; each boxer is checked again when his bout is set up.
+struct Booking {
+    QString name;
+    int fightno = 0;
+};
+std::vector<Booking> g_card;
+int g_cardweight = 0;
+
+void readcard(dao::Recordset& rs)
+{
+    g_card.clear();
+    const QString booked = QStringLiteral("booked=1");
+    for (rs.FindFirst(booked); !rs.NoMatch(); rs.FindNext(booked))
+        g_card.push_back({rs.get(QStringLiteral("name")).toString(), rs.get(QStringLiteral("fightno")).toInt()});
+    g_cardweight = gs().currentweight;
+}
+
+// Moves to the card's boxer `nth` (0 or 1) of the slot, by name.
+bool findcarded(dao::Recordset& rs, int slot, int nth)
+{
+    for (const Booking& k : g_card)
+        if (k.fightno == slot && nth-- == 0) return detail::findname(rs, k.name) && detail::isbooked(rs, slot);
+    return false;
+}
 
 QString rtrim(const QString& s)
 {
@@ -180,10 +210,9 @@ void endnight(BoutState& b)
 // A slot without two booked boxers: a lone boxer's booking is cleared, the
 // slot's report store emptied, and at the main event the class's reports are
 // still stored.
-void skipslot(BoutState& b, dao::Recordset& rs, int lonepos)
+void skipslot(BoutState& b, dao::Recordset& rs)
 {
-    if (lonepos >= 0) {
-        detail::seek(rs, lonepos);
+    if (detail::findbooked(rs, b.fightslot, 0)) {
         rs.Edit();
         rs.set(QStringLiteral("booked"), 0);
         rs.set(QStringLiteral("fightno"), 0);
@@ -234,30 +263,33 @@ Setup setupbout()
     b.slottitle = slottitleof(b.fightslot);
 
     ModWeightCount::weightcounter(gs().currentweight);
-    auto db = modDatabase::OpenDatabase(kGameFile);
-    auto rs = db->OpenRecordset(detail::classsource(b.weekcount));
-
     Progress::step(gs().currentweight, 15);
     Progress::start(QStringLiteral("Autofights: ") + gs().weighttable);
 
     // The two booked boxers of the slot, in tonight's ranking order: the
-    // better ranked is the red corner.
-    int found[2] = {-1, -1};
-    int n = 0;
-    for (int pos = 0; !rs->eof() && n < 2; rs->MoveNext(), ++pos) {
-        if (rs->get(QStringLiteral("booked")).toInt() == 1 && rs->get(QStringLiteral("fightno")).toInt() == b.fightslot)
-            found[n++] = pos;
+    // better ranked is the red corner. The card read at the class's first
+    // bout names them; a card that no longer matches is walked again.
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    const bool fresh = b.fightslot == 4 || g_cardweight != gs().currentweight;
+    auto rs = db->OpenRecordset(fresh ? detail::classsource(b.weekcount) : gs().weighttable);
+    if (fresh) readcard(*rs);
+    const bool carded = findcarded(*rs, b.fightslot, 1) && findcarded(*rs, b.fightslot, 0);
+    if (!carded) {
+        rs = db->OpenRecordset(detail::classsource(b.weekcount));
+        if (!detail::findbooked(*rs, b.fightslot, 1)) {
+            skipslot(b, *rs);
+            return Setup::Skipped;
+        }
+        detail::findbooked(*rs, b.fightslot, 0);
     }
-    if (n < 2) {
-        skipslot(b, *rs, found[0]);
-        return Setup::Skipped;
-    }
-    detail::seek(*rs, found[0]);
     copycorner(b, *rs, 1);
     if (b.rank1 == 1)
         b.titletext = QStringLiteral("For The ") + b.org + QLatin1Char(' ') + b.weight1 + kCrLf +
                       QStringLiteral(" Championship of the World!");
-    detail::seek(*rs, found[1]);
+    if (carded)
+        findcarded(*rs, b.fightslot, 1);
+    else
+        detail::findbooked(*rs, b.fightslot, 1);
     copycorner(b, *rs, 2);
 
     b.unwatched = true;
@@ -301,10 +333,27 @@ QString classsource(int weekcount)
     return gs().weighttable;
 }
 
-void seek(dao::Recordset& rs, int pos)
+bool isbooked(const dao::Recordset& rs, int slot)
 {
-    rs.MoveFirst();
-    for (int i = 0; i < pos; ++i) rs.MoveNext();
+    return rs.get(QStringLiteral("booked")).toInt() == 1 && rs.get(QStringLiteral("fightno")).toInt() == slot;
+}
+
+bool findbooked(dao::Recordset& rs, int slot, int nth)
+{
+    const QString booked = QStringLiteral("booked=1");
+    for (rs.FindFirst(booked); !rs.NoMatch(); rs.FindNext(booked))
+        if (rs.get(QStringLiteral("fightno")).toInt() == slot && nth-- == 0) return true;
+    return false;
+}
+
+bool findname(dao::Recordset& rs, const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QString criteria = QStringLiteral("name='") + quoted + QLatin1Char('\'');
+    for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria))
+        if (rs.get(QStringLiteral("name")).toString() == name) return true;
+    return false;
 }
 
 }  // namespace detail
@@ -363,6 +412,7 @@ void init(bool automatic)
         ERL(2);
         g_state = BoutState{};
         g_state.automaticnight = automatic;
+        g_cardweight = 0;
         ERL(3);
         gs().currentweight = 1;
         g_state.fightslot = 5;

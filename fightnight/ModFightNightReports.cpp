@@ -49,22 +49,23 @@ QString card(int a, int b) { return QLatin1Char('(') + CStr(a) + QLatin1Char('/'
 void writedata(BoutState& b)
 {
     b.fightreport += kCrLf + QStringLiteral("--------------------") + kCrLf + kCrLf;
-    auto db = modDatabase::OpenDatabase(kGameFile);
-    auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
-    rs->Edit();
-    if (gs().currentweight >= 1 && gs().currentweight <= ModWeightCount::ClassCount && b.fightslot >= 1 &&
-        b.fightslot <= 4) {
-        switch (b.fightslot) {
-            case 2: b.slotreport2 = b.fightreport; break;
-            case 3: b.slotreport3 = b.fightreport; break;
-            case 4: b.slotreport4 = b.fightreport; break;
-            default:
-                b.slotreport1 = b.fightreport;
-                detail::storeclassfield(*rs);
-                break;
+    if (gs().currentweight < 1 || gs().currentweight > ModWeightCount::ClassCount) return;
+    switch (b.fightslot) {
+        case 2: b.slotreport2 = b.fightreport; break;
+        case 3: b.slotreport3 = b.fightreport; break;
+        case 4: b.slotreport4 = b.fightreport; break;
+        case 1: {
+            // Only the main event changes the magazine's record.
+            b.slotreport1 = b.fightreport;
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
+            rs->Edit();
+            detail::storeclassfield(*rs);
+            rs->Update();
+            break;
         }
+        default: break;
     }
-    rs->Update();
 }
 
 }  // namespace

@@ -171,11 +171,7 @@ void contractmails(const std::vector<Ended>& ended)
         {
             auto db = modDatabase::OpenDatabase(kGameFile);
             auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
-            for (; !rs->eof(); rs->MoveNext())
-                if (rs->get(QStringLiteral("name")).toString() == e.name) {
-                    rank = rs->get(QStringLiteral("rank")).toInt();
-                    break;
-                }
+            if (detail::findname(*rs, e.name)) rank = rs->get(QStringLiteral("rank")).toInt();
         }
         ModEmails::email(6, gs().currentweight, rank);
         stopauto();
@@ -208,27 +204,25 @@ void book(Outcome outcome)
     ModWeightCount::weightcounter(gs().currentweight);
     std::vector<Ended> ended;
     {
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(detail::classsource(b.weekcount));
-        // Both corners are found before anything is written.
-        int found[2] = {-1, -1};
-        int n = 0;
-        for (int pos = 0; !rs->eof() && n < 2; rs->MoveNext(), ++pos)
-            if (rs->get(QStringLiteral("booked")).toInt() == 1 &&
-                rs->get(QStringLiteral("fightno")).toInt() == b.fightslot)
-                found[n++] = pos;
-        if (n < 2) return;
-        detail::seek(*rs, found[0]);
-        bookboxer(*rs, outcome, true, ko, ended);
-        detail::seek(*rs, found[1]);
-        bookboxer(*rs, outcome, false, ko, ended);
+        // One record set for each corner; both rows are found before anything is written.
+        auto redDb = modDatabase::OpenDatabase(kGameFile);
+        auto red = redDb->OpenRecordset(gs().weighttable);
+        auto blueDb = modDatabase::OpenDatabase(kGameFile);
+        auto blue = blueDb->OpenRecordset(gs().weighttable);
+        // The corners set up are the slot's two booked boxers, red first in
+        // tonight's ranking; otherwise the slot's booking decides.
+        const bool named = detail::findname(*red, b.name1) && detail::isbooked(*red, b.fightslot) &&
+                           detail::findname(*blue, b.name2) && detail::isbooked(*blue, b.fightslot);
+        if (!named && !(detail::findbooked(*red, b.fightslot, 0) && detail::findbooked(*blue, b.fightslot, 1))) return;
+        bookboxer(*red, outcome, true, ko, ended);
+        bookboxer(*blue, outcome, false, ko, ended);
         if (outcome == Outcome::BlueWins) {
             const QString fedfield = b.org == QLatin1String("UBC") ? QStringLiteral("rank") : QStringLiteral("gbfrank");
-            rs->FindFirst(fedfield + QStringLiteral("=101"));
-            if (!rs->NoMatch()) {
-                rs->Edit();
-                rs->set(fedfield, b.rank2);
-                rs->Update();
+            red->FindFirst(fedfield + QStringLiteral("=101"));
+            if (!red->NoMatch()) {
+                red->Edit();
+                red->set(fedfield, b.rank2);
+                red->Update();
             }
         }
     }
@@ -295,40 +289,27 @@ void otherorgrank()
     else
         return;
     ERL(2);
-    auto db = modDatabase::OpenDatabase(kGameFile);
-    auto rs = db->OpenRecordset(detail::classsource(b.weekcount));
+    auto winnerDb = modDatabase::OpenDatabase(kGameFile);
+    auto winner = winnerDb->OpenRecordset(gs().weighttable);
     // The winner by his name, compared exactly.
-    int winner = -1;
-    int oldrank = 0;
-    for (int pos = 0; !rs->eof(); rs->MoveNext(), ++pos)
-        if (rs->get(QStringLiteral("name")).toString() == b.winnername) {
-            winner = pos;
-            oldrank = rs->get(other).toInt();
-            break;
-        }
-    if (winner < 0) return;
+    if (!detail::findname(*winner, b.winnername)) return;
+    const int oldrank = winner->get(other).toInt();
     b.othernewrank = oldrank - b.rankmove;
     // Nobody takes the other federation's title this way, nor leaves it.
     if (oldrank == 1 || b.othernewrank <= 1) return;
     ERL(3);
-    int target = -1;
-    rs->MoveFirst();
-    for (int pos = 0; !rs->eof(); rs->MoveNext(), ++pos)
-        if (rs->get(other).toInt() == b.othernewrank) {
-            target = pos;
-            break;
-        }
-    if (target < 0) return;
+    auto targetDb = modDatabase::OpenDatabase(kGameFile);
+    auto target = targetDb->OpenRecordset(gs().weighttable);
+    target->FindFirst(other + QLatin1Char('=') + CStr(b.othernewrank));
+    if (target->NoMatch()) return;
     ERL(4);
-    detail::seek(*rs, target);
-    rs->Edit();
-    rs->set(other, oldrank);
-    rs->Update();
+    target->Edit();
+    target->set(other, oldrank);
+    target->Update();
     ERL(5);
-    detail::seek(*rs, winner);
-    rs->Edit();
-    rs->set(other, b.othernewrank);
-    rs->Update();
+    winner->Edit();
+    winner->set(other, b.othernewrank);
+    winner->Update();
     TRAIL_END("frmFights.otherorgrank")
 }
 
