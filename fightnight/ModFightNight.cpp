@@ -465,7 +465,7 @@ void nextclicked()
     } else {
         settmrmsg(true);
     }
-    TRAIL_END("frmFights.cmdNext")
+    TRAIL_END("ModFightNight.nextclicked")
 }
 
 void skipclicked()
@@ -476,7 +476,7 @@ void skipclicked()
     settmrmsg(g_state.tmrMsg);
     ERL(2);
     autofight();
-    TRAIL_END("frmFights.cmdSkip")
+    TRAIL_END("ModFightNight.skipclicked")
 }
 
 }  // namespace ModFightNight

@@ -71,21 +71,36 @@ bool isLoaded(ScreenId id)
     return false;
 }
 
+// A screen a rule closes for good: it is gone for every later use at once,
+// and destroyed when control returns to the event loop, since the rule may be
+// running inside one of the screen's own handlers.
+template <class T>
+void unloadSafely()
+{
+    if (!Screens::isLoaded<T>()) return;
+    QPointer<GameScreen> screen = Screens::get<T>();
+    QWidget* holder = Screens::subWindow(screen);
+    Screens::detail::registry().erase(typeid(T));
+    QWidget* w = holder ? holder : static_cast<QWidget*>(screen.data());
+    w->hide();
+    w->deleteLater();
+}
+
 void unloadScreen(ScreenId id)
 {
     switch (id) {
-        case ScreenId::Office: Screens::unload<frmOffice>(); break;
-        case ScreenId::Email: Screens::unload<frmEmail>(); break;
-        case ScreenId::WriteEmail: Screens::unload<frmWriteEmail>(); break;
-        case ScreenId::Guide: Screens::unload<frmGuide>(); break;
-        case ScreenId::Files: Screens::unload<frmFiles>(); break;
-        case ScreenId::File: Screens::unload<frmFile>(); break;
-        case ScreenId::Calendar: Screens::unload<frmCalendar>(); break;
-        case ScreenId::Fightbill: Screens::unload<frmFightbill>(); break;
-        case ScreenId::Awards: Screens::unload<frmAwards>(); break;
-        case ScreenId::Telephone: Screens::unload<frmTelephone>(); break;
-        case ScreenId::Gym: Screens::unload<frmGym>(); break;
-        case ScreenId::Fights: Screens::unload<frmFights>(); break;
+        case ScreenId::Office: unloadSafely<frmOffice>(); break;
+        case ScreenId::Email: unloadSafely<frmEmail>(); break;
+        case ScreenId::WriteEmail: unloadSafely<frmWriteEmail>(); break;
+        case ScreenId::Guide: unloadSafely<frmGuide>(); break;
+        case ScreenId::Files: unloadSafely<frmFiles>(); break;
+        case ScreenId::File: unloadSafely<frmFile>(); break;
+        case ScreenId::Calendar: unloadSafely<frmCalendar>(); break;
+        case ScreenId::Fightbill: unloadSafely<frmFightbill>(); break;
+        case ScreenId::Awards: unloadSafely<frmAwards>(); break;
+        case ScreenId::Telephone: unloadSafely<frmTelephone>(); break;
+        case ScreenId::Gym: unloadSafely<frmGym>(); break;
+        case ScreenId::Fights: unloadSafely<frmFights>(); break;
     }
 }
 

@@ -272,18 +272,28 @@ TEST_F(FightnightNight, AManualNightStopsAtTheWatchedClassAndGoesOnBoutByBout)
         SCOPED_TRACE(slot);
         ASSERT_EQ(gs().currentweight, 2);
         ASSERT_EQ(state().fightslot, slot);
-        ASSERT_TRUE(EventScope(QStringLiteral("frmFights.cmdSkip_Click")).run([] {
-            ModFightNight::settmrmsg(true);
-            ModFightNight::autofight();
-        }));
+        if (slot == 1) {
+            // The main event through the screen's own buttons.
+            screen->cmdSkip_Click();
+            EXPECT_EQ(screen->tmrMsg->interval(), 1);
+        } else {
+            ASSERT_TRUE(EventScope(QStringLiteral("frmFights.cmdSkip_Click")).run([] {
+                ModFightNight::settmrmsg(true);
+                ModFightNight::autofight();
+            }));
+        }
         EXPECT_EQ(state().msgstate, QStringLiteral("RESULT"));
         EXPECT_TRUE(state().resultmessage.startsWith(QStringLiteral("\r\n\r\n")));
         EXPECT_EQ(mag(QStringLiteral("Cruiserweight1")), QStringLiteral(" "));
-        ASSERT_TRUE(EventScope(QStringLiteral("frmFights.cmdNext_Click")).run([] {
-            ModFightNight::highlights(QStringLiteral("writedata"), QString(), QString());
-            ModFightNight::settmrmsg(false);
-            ModFightNight::fightsetup();
-        }));
+        if (slot == 1) {
+            screen->cmdNext_Click();
+        } else {
+            ASSERT_TRUE(EventScope(QStringLiteral("frmFights.cmdNext_Click")).run([] {
+                ModFightNight::highlights(QStringLiteral("writedata"), QString(), QString());
+                ModFightNight::settmrmsg(false);
+                ModFightNight::fightsetup();
+            }));
+        }
     }
     // After the watched class's main event the night ran to its end.
     EXPECT_EQ(gs().currentweight, 16);
