@@ -26,3 +26,5 @@ void playsound(int id) { emit OfficeEvents::instance().soundRequested(id); }
 void showscreen(ScreenId screen) { emit OfficeEvents::instance().screenShown(screen); }
 
 void hidescreen(ScreenId screen) { emit OfficeEvents::instance().screenHidden(screen); }
+
+void unloadscreen(ScreenId screen) { emit OfficeEvents::instance().screenUnloaded(screen); }

@@ -68,11 +68,22 @@ signals:
     // Screens to bring to the front, to hide, or to close for good.
     void screenShown(ScreenId screen);
     void screenHidden(ScreenId screen);
+    // A screen closed for good: its next use creates it afresh.
+    void screenUnloaded(ScreenId screen);
     // The offer composer opens for a boxer.
     void composerOpened(const OfferDraft& draft);
 
     // A sound to play (a sound id, 0 to 29).
     void soundRequested(int id);
+    // The sound voice `index` is to stop.
+    void soundStopped(int index);
+
+    // Fight night: a watched bout has been set up and is to be introduced on
+    // the fight-night screen; the screen's message timer and crowd timer.
+    void fightIntroduced();
+    void fightMsgTimer(bool enabled, int interval);
+    void fightAmbience(bool enabled);
+
     // Text for the clipboard (the error report).
     void clipboardText(const QString& text);
 
@@ -93,3 +104,4 @@ void playsound(int id);
 // A screen to show or hide.
 void showscreen(ScreenId screen);
 void hidescreen(ScreenId screen);
+void unloadscreen(ScreenId screen);

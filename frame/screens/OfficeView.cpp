@@ -2,6 +2,7 @@
 
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
+#include "fightnight/screens/frmFights.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
 #include "frame/OfficeEvents.h"
@@ -46,7 +47,7 @@ GameScreen* screenOf(ScreenId id)
         case ScreenId::Awards: return Screens::get<frmAwards>();
         case ScreenId::Telephone: return Screens::get<frmTelephone>();
         case ScreenId::Gym: return Screens::get<frmGym>();
-        case ScreenId::Fights: break;
+        case ScreenId::Fights: return Screens::get<frmFights>();
     }
     return nullptr;
 }
@@ -65,9 +66,42 @@ bool isLoaded(ScreenId id)
         case ScreenId::Awards: return Screens::isLoaded<frmAwards>();
         case ScreenId::Telephone: return Screens::isLoaded<frmTelephone>();
         case ScreenId::Gym: return Screens::isLoaded<frmGym>();
-        case ScreenId::Fights: break;
+        case ScreenId::Fights: return Screens::isLoaded<frmFights>();
     }
     return false;
+}
+
+// A screen a rule closes for good: it is gone for every later use at once,
+// and destroyed when control returns to the event loop, since the rule may be
+// running inside one of the screen's own handlers.
+template <class T>
+void unloadSafely()
+{
+    if (!Screens::isLoaded<T>()) return;
+    QPointer<GameScreen> screen = Screens::get<T>();
+    QWidget* holder = Screens::subWindow(screen);
+    Screens::detail::registry().erase(typeid(T));
+    QWidget* w = holder ? holder : static_cast<QWidget*>(screen.data());
+    w->hide();
+    w->deleteLater();
+}
+
+void unloadScreen(ScreenId id)
+{
+    switch (id) {
+        case ScreenId::Office: unloadSafely<frmOffice>(); break;
+        case ScreenId::Email: unloadSafely<frmEmail>(); break;
+        case ScreenId::WriteEmail: unloadSafely<frmWriteEmail>(); break;
+        case ScreenId::Guide: unloadSafely<frmGuide>(); break;
+        case ScreenId::Files: unloadSafely<frmFiles>(); break;
+        case ScreenId::File: unloadSafely<frmFile>(); break;
+        case ScreenId::Calendar: unloadSafely<frmCalendar>(); break;
+        case ScreenId::Fightbill: unloadSafely<frmFightbill>(); break;
+        case ScreenId::Awards: unloadSafely<frmAwards>(); break;
+        case ScreenId::Telephone: unloadSafely<frmTelephone>(); break;
+        case ScreenId::Gym: unloadSafely<frmGym>(); break;
+        case ScreenId::Fights: unloadSafely<frmFights>(); break;
+    }
 }
 
 void progressStarted(const QString& caption)
@@ -166,6 +200,28 @@ void connect()
     QObject::connect(events, &OfficeEvents::screenHidden, ctx, [](ScreenId id) {
         if (isLoaded(id)) Screens::hideScreen(screenOf(id));
     });
+    QObject::connect(events, &OfficeEvents::screenUnloaded, ctx, &unloadScreen);
+
+    // The fight-night screen follows the night's set-up and its timers.
+    QObject::connect(events, &OfficeEvents::fightIntroduced, ctx, [] { Screens::get<frmFights>()->showintro(); });
+    QObject::connect(events, &OfficeEvents::fightMsgTimer, ctx, [](bool enabled, int interval) {
+        if (!Screens::isLoaded<frmFights>()) return;
+        QTimer* t = Screens::get<frmFights>()->tmrMsg;
+        t->setInterval(interval);
+        if (enabled)
+            t->start();
+        else
+            t->stop();
+    });
+    QObject::connect(events, &OfficeEvents::fightAmbience, ctx, [](bool enabled) {
+        if (!Screens::isLoaded<frmFights>()) return;
+        QTimer* t = Screens::get<frmFights>()->TimerAmbience;
+        if (enabled)
+            t->start();
+        else
+            t->stop();
+    });
+
     QObject::connect(events, &OfficeEvents::composerOpened, ctx, [](const OfferDraft& draft) {
         // A composer still closing after its Send is made afresh.
         if (Screens::isLoaded<frmWriteEmail>() && Screens::get<frmWriteEmail>()->sending)
@@ -174,6 +230,12 @@ void connect()
     });
 
     QObject::connect(events, &OfficeEvents::soundRequested, ctx, [](int id) { ModSounds::setsounds(id); });
+    QObject::connect(events, &OfficeEvents::soundStopped, ctx, [](int index) {
+        const int shown = gs().soundindex;
+        gs().soundindex = index;
+        ModSounds::stopsounds(1);
+        gs().soundindex = shown;
+    });
     QObject::connect(events, &OfficeEvents::clipboardText, ctx, [](const QString& text) {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             app->clipboard()->clear();
