@@ -10,12 +10,14 @@ void stopauto() { emit OfficeEvents::instance().autoAdvanceStopped(); }
 
 void shownotice(const QString& text)
 {
+    gs().noticeboard = text;
     emit OfficeEvents::instance().noticePosted(text);
     playsound(10);
 }
 
 void postnotice(const QString& text)
 {
+    gs().noticeboard = text;
     emit OfficeEvents::instance().noticePosted(text);
     stopauto();
     playsound(10);
@@ -26,3 +28,19 @@ void playsound(int id) { emit OfficeEvents::instance().soundRequested(id); }
 void showscreen(ScreenId screen) { emit OfficeEvents::instance().screenShown(screen); }
 
 void hidescreen(ScreenId screen) { emit OfficeEvents::instance().screenHidden(screen); }
+
+void ringphone()
+{
+    emit OfficeEvents::instance().phoneRinging(true);
+    playsound(25);
+}
+
+void silencephone() { emit OfficeEvents::instance().phoneRinging(false); }
+
+void unloadscreen(ScreenId screen) { emit OfficeEvents::instance().screenUnloaded(screen); }
+
+void boardtext(const QString& text)
+{
+    gs().noticeboard = text;
+    emit OfficeEvents::instance().boardText(text);
+}

@@ -1,4 +1,6 @@
 #include "frame/screens/MDIForm1.h"
+
+#include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 
 #include "BuildSettings.h"
@@ -124,6 +126,8 @@ void MDIForm1::MDIForm_Load()
     EventScope(handler).run([] { ModSounds::loadsounds(); });
     EventScope(handler).run([] { ModGraphics::Loadgraphics(); });
     if (folderReady) EventScope(handler).run([] { ModSetup::setup(); });
+    // A Saturday left with its card unfought brings its fight bill back.
+    if (folderReady) EventScope(handler).run([] { ModCalendar::resumebill(); });
     // Start-up is over: the logo stays as the backdrop, behind every screen.
     if (Screens::isLoaded<frmLogo>())
         if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();

@@ -1,6 +1,7 @@
 #include "frame/screens/OfficeView.h"
 
 #include "calendar/screens/frmCalendar.h"
+#include "scheduling/ModFightbill.h"
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
@@ -68,6 +69,39 @@ bool isLoaded(ScreenId id)
         case ScreenId::Fights: break;
     }
     return false;
+}
+
+// Closes a screen for good; its next use makes it afresh.
+void unloadScreen(ScreenId id)
+{
+    switch (id) {
+        case ScreenId::Office: Screens::unload<frmOffice>(); break;
+        case ScreenId::Email: Screens::unload<frmEmail>(); break;
+        case ScreenId::WriteEmail: Screens::unload<frmWriteEmail>(); break;
+        case ScreenId::Guide: Screens::unload<frmGuide>(); break;
+        case ScreenId::Files: Screens::unload<frmFiles>(); break;
+        case ScreenId::File: Screens::unload<frmFile>(); break;
+        case ScreenId::Calendar: Screens::unload<frmCalendar>(); break;
+        case ScreenId::Fightbill: Screens::unload<frmFightbill>(); break;
+        case ScreenId::Awards: Screens::unload<frmAwards>(); break;
+        case ScreenId::Telephone: Screens::unload<frmTelephone>(); break;
+        case ScreenId::Gym: Screens::unload<frmGym>(); break;
+        case ScreenId::Fights: break;
+    }
+}
+
+// Shows the calendar without raising it above the screen in use.
+void showCalendar(const QString& caption)
+{
+    frmCalendar* calendar = Screens::get<frmCalendar>();
+    calendar->Label1->setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (Screens::isShown(calendar)) return;
+    QMdiSubWindow* inUse = Screens::area()->activeSubWindow();
+    Screens::showScreen(calendar);
+    if (inUse && inUse != Screens::subWindow(calendar) && !inUse->isHidden()) {
+        inUse->raise();
+        Screens::area()->setActiveSubWindow(inUse);
+    }
 }
 
 void progressStarted(const QString& caption)
@@ -171,6 +205,31 @@ void connect()
         if (Screens::isLoaded<frmWriteEmail>() && Screens::get<frmWriteEmail>()->sending)
             Screens::unload<frmWriteEmail>();
         Screens::get<frmWriteEmail>()->open(draft);
+    });
+
+    // The ringing telephone: its timer and picture, or quiet.
+    QObject::connect(events, &OfficeEvents::phoneRinging, ctx, [](bool ringing) {
+        frmOffice* o = office();
+        if (ringing) {
+            o->tmrPhone->start();
+            ModGraphics::Officegraphics(1);
+        } else {
+            o->imgTelephone->setPixmap(QPixmap());
+            o->tmrPhone->stop();
+        }
+    });
+    QObject::connect(events, &OfficeEvents::loadCaption, ctx, [](const QString& text) {
+        QLabel* caption = office()->lblLoad;
+        caption->setText(text);
+        caption->show();
+    });
+    QObject::connect(events, &OfficeEvents::calendarShown, ctx, &showCalendar);
+    QObject::connect(events, &OfficeEvents::screenUnloaded, ctx, &unloadScreen);
+    QObject::connect(events, &OfficeEvents::fightbillChanged, ctx, [] { Screens::get<frmFightbill>()->render(); });
+    QObject::connect(events, &OfficeEvents::awardsStarted, ctx, [](int year) {
+        frmAwards* awards = Screens::get<frmAwards>();
+        Screens::showScreen(awards);
+        awards->runawards(year);
     });
 
     QObject::connect(events, &OfficeEvents::soundRequested, ctx, [](int id) { ModSounds::setsounds(id); });
