@@ -39,7 +39,7 @@ const char* const kStage[] = {
     "updatecalendar - update display & show calendar",
 };
 
-const char* const kWeekdayName[] = {"",           "Sunday ",  "Monday ", "Tuesday ",
+const char* const kWeekdayName[] = {"",           "Sunday ",   "Monday ", "Tuesday ",
                                     "Wednesday ", "Thursday ", "Friday ", "Saturday "};
 
 bool g_stepping = false;
@@ -74,10 +74,14 @@ QString kudosCaption(double balance)
 {
     constexpr double kLimit = 9.2e18;
     long long whole = 0;
-    if (std::isnan(balance)) whole = 0;
-    else if (balance >= kLimit) whole = static_cast<long long>(kLimit);
-    else if (balance <= -kLimit) whole = -static_cast<long long>(kLimit);
-    else whole = CRound(balance);
+    if (std::isnan(balance))
+        whole = 0;
+    else if (balance >= kLimit)
+        whole = static_cast<long long>(kLimit);
+    else if (balance <= -kLimit)
+        whole = -static_cast<long long>(kLimit);
+    else
+        whole = CRound(balance);
     return QStringLiteral("Kudos: ") + QString::number(whole);
 }
 

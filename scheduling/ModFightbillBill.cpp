@@ -98,7 +98,9 @@ void fixtures(int weight, bool playerList)
         for (const CardRow& r : rows) {
             if (r.fightno != k) continue;
             const int i = (k - 1) * 2 + found;
-            const BillColour colour = r.player ? BillColour::Black : found == 0 ? BillColour::Red : BillColour::DarkBlue;
+            const BillColour colour = r.player     ? BillColour::Black
+                                      : found == 0 ? BillColour::Red
+                                                   : BillColour::DarkBlue;
             const QString marks =
                 QString(r.viewed ? QStringLiteral("*v") : QString()) + (r.player ? QStringLiteral("*p") : QString());
             card.names[i] = r.fname + QLatin1Char(' ') + r.sname;

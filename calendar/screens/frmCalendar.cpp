@@ -23,8 +23,9 @@ QPushButton* whiteButton(QWidget* parent, const char* name, const QString& capti
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(geometry);
     b->setFont(arial(points, false));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7a7a7a; }"
-                                    "QPushButton:pressed { background: #dcdcdc; }"));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7a7a7a; }"
+                       "QPushButton:pressed { background: #dcdcdc; }"));
     return b;
 }
 

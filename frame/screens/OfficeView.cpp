@@ -1,7 +1,6 @@
 #include "frame/screens/OfficeView.h"
 
 #include "calendar/screens/frmCalendar.h"
-#include "scheduling/ModFightbill.h"
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
@@ -15,6 +14,7 @@
 #include "magazine/screens/frmAwards.h"
 #include "media/screens/ModGraphics.h"
 #include "media/screens/ModSounds.h"
+#include "scheduling/ModFightbill.h"
 #include "scheduling/screens/frmFightbill.h"
 #include "scheduling/screens/frmTelephone.h"
 

@@ -60,29 +60,31 @@ frmFightbill::frmFightbill()
     setPalette(pal);
 
     const QString white = QStringLiteral("white");
-    lblSelectplayer = label(this, QStringLiteral("lblSelectplayer"), QStringLiteral("Select the Fightweight you want to watch"),
-                            TwipsRect(0, 240, 3615, 375), arial(9, true), white);
+    lblSelectplayer =
+        label(this, QStringLiteral("lblSelectplayer"), QStringLiteral("Select the Fightweight you want to watch"),
+              TwipsRect(0, 240, 3615, 375), arial(9, true), white);
     lstPlayerwatch = new QListWidget(this);
     lstPlayerwatch->setObjectName(QStringLiteral("lstPlayerwatch"));
     lstPlayerwatch->setGeometry(TwipsRect(240, 480, 3135, 3630));
     lstPlayerwatch->setFont(arial(9, false));
-    lblSelectAssistant =
-        label(this, QStringLiteral("lblSelectAssistant"), QStringLiteral("Select the Fightweight for your assistant to watch"),
-              TwipsRect(0, 4200, 4335, 375), arial(9, true), white);
+    lblSelectAssistant = label(this, QStringLiteral("lblSelectAssistant"),
+                               QStringLiteral("Select the Fightweight for your assistant to watch"),
+                               TwipsRect(0, 4200, 4335, 375), arial(9, true), white);
     lstAssistantwatch = new QListWidget(this);
     lstAssistantwatch->setObjectName(QStringLiteral("lstAssistantwatch"));
     lstAssistantwatch->setGeometry(TwipsRect(240, 4440, 3135, 3630));
     lstAssistantwatch->setFont(arial(9, false));
-    lblConfirm = label(this, QStringLiteral("lblConfirm"), QStringLiteral("Preview future Fightbills / Confirm Selections"),
-                       TwipsRect(15, 8160, 4080, 375), arial(9, true), white);
+    lblConfirm =
+        label(this, QStringLiteral("lblConfirm"), QStringLiteral("Preview future Fightbills / Confirm Selections"),
+              TwipsRect(15, 8160, 4080, 375), arial(9, true), white);
 
     QFont buttonFont = arial(9.75, true);
     cmdWeekMinus = new QPushButton(QStringLiteral("<"), this);
     cmdWeekMinus->setObjectName(QStringLiteral("cmdWeekMinus"));
     cmdWeekMinus->setGeometry(TwipsRect(240, 8400, 495, 495));
     cmdWeekMinus->setFont(buttonFont);
-    lblWeek = label(this, QStringLiteral("lblWeek"), QString(), TwipsRect(840, 8400, 735, 495), arial(9.75, true), white,
-                    Qt::AlignHCenter | Qt::AlignTop);
+    lblWeek = label(this, QStringLiteral("lblWeek"), QString(), TwipsRect(840, 8400, 735, 495), arial(9.75, true),
+                    white, Qt::AlignHCenter | Qt::AlignTop);
     cmdWeekplus = new QPushButton(QStringLiteral(">"), this);
     cmdWeekplus->setObjectName(QStringLiteral("cmdWeekplus"));
     cmdWeekplus->setGeometry(TwipsRect(1680, 8400, 495, 495));
@@ -229,6 +231,5 @@ void frmFightbill::cmdAdvance_Click()
     const bool confirmed =
         EventScope(QStringLiteral("frmFightbill.cmdAdvance_Click")).run([] { ModFightbill::confirmbill(); });
     // A night that failed left its card unfought: the bill comes back for it.
-    if (!confirmed)
-        EventScope(QStringLiteral("frmFightbill.cmdAdvance_Click")).run([] { ModCalendar::resumebill(); });
+    if (!confirmed) EventScope(QStringLiteral("frmFightbill.cmdAdvance_Click")).run([] { ModCalendar::resumebill(); });
 }
