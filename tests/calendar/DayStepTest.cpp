@@ -1,4 +1,4 @@
-#include "calendar/CalendarFixture.h"
+#include "support/CalendarFixture.h"
 
 #include "frame/OfficeEvents.h"
 #include "frame/Progress.h"
