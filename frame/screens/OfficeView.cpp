@@ -219,9 +219,10 @@ void connect()
         }
     });
     QObject::connect(events, &OfficeEvents::loadCaption, ctx, [](const QString& text) {
+        // An empty caption shows nothing until a long pass writes into it.
         QLabel* caption = office()->lblLoad;
         caption->setText(text);
-        caption->show();
+        caption->setVisible(!text.isEmpty());
     });
     QObject::connect(events, &OfficeEvents::calendarShown, ctx, &showCalendar);
     QObject::connect(events, &OfficeEvents::screenUnloaded, ctx, &unloadScreen);
