@@ -12,10 +12,9 @@
 
 namespace {
 
-// A fresh copy of the new world with the game date set to the day before.
-void worldOn(const QDate& date)
+// Sets the game date (the step goes on to the day after).
+void setDate(const QDate& date)
 {
-    benchWorld().restore();
     resetGameState();
     EventScope(QStringLiteral("bench.date")).run([&] {
         auto db = modDatabase::OpenDatabase(kGameFile);
@@ -31,8 +30,10 @@ void steps(benchmark::State& state, const QDate& from, int days)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        worldOn(from);
+        benchWorld().restore();
+        // The game's file is open, as it is during play, and has been written.
         auto open = dao::EngineDb::open(benchWorld().gameFile());
+        setDate(from);
         state.ResumeTiming();
         for (int d = 0; d < days; ++d)
             EventScope(QStringLiteral("bench.Timer1_Timer")).run([] { ModCalendar::updatecalendar(true); });

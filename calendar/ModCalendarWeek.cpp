@@ -31,20 +31,21 @@ void weekupdate()
         useUBC = week == 1 || week == 3;
     }
 
-    // A class whose player's bout was booked for this fifth week (from six
-    // weeks ahead) already has that week's whole card.
-    int skipweight = 0;
-    for (gs().currentweight = 1; gs().currentweight <= ModWeightCount::ClassCount; ++gs().currentweight) {
-        ERL(3);
-        ModWeightCount::weightcounter(gs().currentweight);
-        Progress::step(gs().currentweight, ModWeightCount::ClassCount);
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
-        ERL(4);
-        for (; !rs->eof(); rs->MoveNext()) {
-            const bool player = rs->get(QStringLiteral("player")).toBool();
-            const int endurance = rs->get(QStringLiteral("endurance")).toInt();
-            int booked = rs->get(QStringLiteral("booked")).toInt();
+    // Class by class: every boxer's week passes, then the class gets the card
+    // of the fifth week. A class whose player's bout was booked for that week
+    // (from six weeks ahead) already holds its whole card and keeps it.
+    ERL(3);
+    ModFightbill::weekturn(
+        5, useUBC,
+        [](int weight) {
+            gs().currentweight = weight;
+            ModWeightCount::weightcounter(weight);
+            Progress::step(weight, ModWeightCount::ClassCount);
+        },
+        [](dao::Recordset& rs) {
+            const bool player = rs.get(QStringLiteral("player")).toBool();
+            const int endurance = rs.get(QStringLiteral("endurance")).toInt();
+            int booked = rs.get(QStringLiteral("booked")).toInt();
             int newEndurance = endurance;
             if (!player) {
                 // A week's rest: 25 to 99 points, at most 1000; a sum that
@@ -55,23 +56,16 @@ void weekupdate()
             }
             const bool countdown = booked > 0;
             if (countdown) --booked;
-            if (newEndurance != endurance || countdown) {
-                rs->Edit();
-                if (newEndurance != endurance) rs->set(QStringLiteral("endurance"), newEndurance);
-                if (countdown) {
-                    rs->set(QStringLiteral("booked"), booked);
-                    if (booked <= 0) rs->set(QStringLiteral("fightno"), 0);
-                }
-                rs->Update();
+            if (newEndurance == endurance && !countdown) return;
+            rs.Edit();
+            if (newEndurance != endurance) rs.set(QStringLiteral("endurance"), newEndurance);
+            if (countdown) {
+                rs.set(QStringLiteral("booked"), booked);
+                if (booked <= 0) rs.set(QStringLiteral("fightno"), 0);
             }
-            if (booked == 5) skipweight = gs().currentweight;
-        }
-    }
-
-    // Every class without a card for the fifth week gets one; classes that
-    // still hold one (booked from further ahead) keep it.
-    ERL(5);
-    ModFightbill::fightsetup(5, useUBC, skipweight, 0, 0);
+            rs.Update();
+        });
+    gs().currentweight = ModWeightCount::ClassCount + 1;
 
     ERL(6);
     Progress::finish();

@@ -2,7 +2,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
+
+namespace dao {
+class Recordset;
+}
 
 // The weekly fight cards: four bouts per weight class and fight night, drawn
 // from the rank bands of the card slots by the federation of the week.
@@ -17,6 +22,14 @@ namespace ModFightbill {
 // left as it is, the player's bout included.
 // Returns true when the player's bout was written.
 bool fightsetup(int bookweeks, bool useUBC, int skipweight, int onlyweight, int opprank);
+
+// The weekly turn of the cards: for each class 1-15 in turn, `beforeClass`
+// runs with its code, `visit` sees every row of the class's table in stored
+// order and may change it, and then the class gets its card for `bookweeks`
+// (by the UBC ranking when `useUBC`) unless it already holds one; the draw
+// reads the rows as the visit left them.
+void weekturn(int bookweeks, bool useUBC, const std::function<void(int)>& beforeClass,
+              const std::function<void(dao::Recordset&)>& visit);
 
 // The cards of several weeks in turn, each drawn exactly as
 // fightsetup(week, useUBC, 0, 0, 0) would draw it, with each class's table read
