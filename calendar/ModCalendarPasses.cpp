@@ -3,8 +3,8 @@
 
 namespace ModCalendar {
 
-void missionupdate() {}
-void monthupdate() {}
+void missionupdate(bool, bool) {}
+void monthupdate(int) {}
 void contracts() {}
 void dayupdate() {}
 void randomevent() {}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 // One e-mail as the inbox listed it: its line in the list (and so its place in
@@ -50,6 +51,24 @@ struct GameState {
     int nationcode = 0;
     int namecount = 0;
     int nameline = 0;
+
+    // The office notice board's text as last written.
+    QString noticeboard;
+    // The day step: the new date's day of the month, weekday (Sunday = 1) and
+    // month, and the week of the four-week cycle (1 to 4) that the day's rules
+    // copy from the career record's `weekcount`.
+    int dayofmonth = 0;
+    int weekday = 0;
+    int monthofyear = 0;
+    int cycleweek = 0;
+    // The fight bill: the week previewed (1 = this week's fight night) and the
+    // date of that fight night.
+    int billweek = 1;
+    QDate billdate;
+    // A manual Saturday's bill waits for Confirm; a night started from it has
+    // not ended. While either holds, no day step runs.
+    bool billpending = false;
+    bool nightrunning = false;
 
     // The inbox: the Header of the mail last shown (empty until one is shown)
     // and the mail shown now (none after a refill of the list).

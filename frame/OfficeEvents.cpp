@@ -10,12 +10,14 @@ void stopauto() { emit OfficeEvents::instance().autoAdvanceStopped(); }
 
 void shownotice(const QString& text)
 {
+    gs().noticeboard = text;
     emit OfficeEvents::instance().noticePosted(text);
     playsound(10);
 }
 
 void postnotice(const QString& text)
 {
+    gs().noticeboard = text;
     emit OfficeEvents::instance().noticePosted(text);
     stopauto();
     playsound(10);
@@ -27,4 +29,18 @@ void showscreen(ScreenId screen) { emit OfficeEvents::instance().screenShown(scr
 
 void hidescreen(ScreenId screen) { emit OfficeEvents::instance().screenHidden(screen); }
 
+void ringphone()
+{
+    emit OfficeEvents::instance().phoneRinging(true);
+    playsound(25);
+}
+
+void silencephone() { emit OfficeEvents::instance().phoneRinging(false); }
+
 void unloadscreen(ScreenId screen) { emit OfficeEvents::instance().screenUnloaded(screen); }
+
+void boardtext(const QString& text)
+{
+    gs().noticeboard = text;
+    emit OfficeEvents::instance().boardText(text);
+}

@@ -73,6 +73,20 @@ signals:
     // The offer composer opens for a boxer.
     void composerOpened(const OfferDraft& draft);
 
+    // The office telephone rings (the ringing timer on, the ringing picture)
+    // or is quiet (no picture, the timer off).
+    void phoneRinging(bool ringing);
+    // The office's loading caption: the text, shown.
+    void loadCaption(const QString& text);
+    // The calendar's weekday and date caption; the calendar is shown without
+    // being raised above the screen the player is using.
+    void calendarShown(const QString& caption);
+    // The fight bill's lists, week caption or card have changed
+    // (ModFightbill::bill() holds what to show).
+    void fightbillChanged();
+    // The awards ceremony of the year begins on the awards screen.
+    void awardsStarted(int year);
+
     // A sound to play (a sound id, 0 to 29).
     void soundRequested(int id);
     // The sound voice `index` is to stop.
@@ -99,9 +113,16 @@ void shownotice(const QString& text);
 // The day's rules' notice: as shownotice, with automatic advance stopped
 // between the board and the sound.
 void postnotice(const QString& text);
+// The office telephone rings: the ringing timer and picture, then sound 25.
+void ringphone();
+// The office telephone goes quiet: no picture, the ringing timer off.
+void silencephone();
+// The notice board's text alone (its visibility unchanged, no sound).
+void boardtext(const QString& text);
 // A sound to play.
 void playsound(int id);
 // A screen to show or hide.
 void showscreen(ScreenId screen);
 void hidescreen(ScreenId screen);
+// A screen to close for good.
 void unloadscreen(ScreenId screen);

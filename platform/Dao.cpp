@@ -339,7 +339,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
 
     auto c = std::make_shared<Connection>();
     c->path = key;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray utf8 = key.toUtf8();
     int rc = sqlite3_open_v2(utf8.constData(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -719,6 +719,14 @@ void Recordset::Update()
     if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
     if (mode_ == Mode::AddNew) keys_.push_back(sqlite3_last_insert_rowid(conn_->db));
     ++g_generation;
+    if (mode_ == Mode::Edit) {
+        // The row now holds what was written: this recordset keeps it as its
+        // current row instead of reading it again.
+        row_ = buffer_;
+        rowKey_ = keys_[pos_];
+        rowGeneration_ = g_generation;
+        rowValid_ = true;
+    }
     mode_ = Mode::None;
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace ModFightbill {
@@ -56,12 +57,15 @@ int bandStart(int k)
 // One weight class's table, read once and held open while its cards are drawn.
 class ClassTable {
 public:
-    explicit ClassTable(int weight) : weight_(weight)
+    // `visit`, when given, sees each row first and may change it; the draw
+    // reads the row as the visit left it.
+    explicit ClassTable(int weight, const std::function<void(dao::Recordset&)>& visit = {}) : weight_(weight)
     {
         ModWeightCount::weightcounter(weight);
         db_ = modDatabase::OpenDatabase(kGameFile);
         rs_ = db_->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
         while (!rs_->eof()) {
+            if (visit) visit(*rs_);
             Row r;
             r.rank = rs_->get(QStringLiteral("rank")).toInt();
             r.gbfrank = rs_->get(QStringLiteral("gbfrank")).toInt();
@@ -271,6 +275,21 @@ bool fightsetup(int bookweeks, bool useUBC, int skipweight, int onlyweight, int 
     }
     return written;
     TRAIL_END("ModFightbill.fightsetup")
+}
+
+void weekturn(int bookweeks, bool useUBC, const std::function<void(int)>& beforeClass,
+              const std::function<void(dao::Recordset&)>& visit)
+{
+    TRAIL_BEGIN
+    for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
+        ERL(1);
+        if (beforeClass) beforeClass(c);
+        ERL(2);
+        ClassTable table(c, visit);
+        ERL(3);
+        table.cards(bookweeks, useUBC, false, 0);
+    }
+    TRAIL_END("ModFightbill.weekturn")
 }
 
 struct CardDrawer::Tables {

@@ -1,4 +1,6 @@
 #include "frame/screens/MDIForm1.h"
+
+#include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 
 #include "BuildSettings.h"
@@ -130,6 +132,8 @@ bool MDIForm1::MDIForm_Load()
     if (Screens::isLoaded<frmLogo>())
         if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
     Screens::showScreen(Screens::get<frmOffice>());
+    // A Saturday left with its card unfought brings its fight bill back, in front.
+    EventScope(handler).run([] { ModCalendar::resumebill(); });
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "magazine/screens/frmAwards.h"
 #include "media/screens/ModGraphics.h"
 #include "media/screens/ModSounds.h"
+#include "scheduling/ModFightbill.h"
 #include "scheduling/screens/frmFightbill.h"
 #include "scheduling/screens/frmTelephone.h"
 
@@ -101,6 +102,20 @@ void unloadScreen(ScreenId id)
         case ScreenId::Telephone: unloadSafely<frmTelephone>(); break;
         case ScreenId::Gym: unloadSafely<frmGym>(); break;
         case ScreenId::Fights: unloadSafely<frmFights>(); break;
+    }
+}
+
+// Shows the calendar without raising it above the screen in use.
+void showCalendar(const QString& caption)
+{
+    frmCalendar* calendar = Screens::get<frmCalendar>();
+    calendar->Label1->setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (Screens::isShown(calendar)) return;
+    QMdiSubWindow* inUse = Screens::area()->activeSubWindow();
+    Screens::showScreen(calendar);
+    if (inUse && inUse != Screens::subWindow(calendar) && !inUse->isHidden()) {
+        inUse->raise();
+        Screens::area()->setActiveSubWindow(inUse);
     }
 }
 
@@ -227,6 +242,31 @@ void connect()
         if (Screens::isLoaded<frmWriteEmail>() && Screens::get<frmWriteEmail>()->sending)
             Screens::unload<frmWriteEmail>();
         Screens::get<frmWriteEmail>()->open(draft);
+    });
+
+    // The ringing telephone: its timer and picture, or quiet.
+    QObject::connect(events, &OfficeEvents::phoneRinging, ctx, [](bool ringing) {
+        frmOffice* o = office();
+        if (ringing) {
+            o->tmrPhone->start();
+            ModGraphics::Officegraphics(1);
+        } else {
+            o->imgTelephone->setPixmap(QPixmap());
+            o->tmrPhone->stop();
+        }
+    });
+    QObject::connect(events, &OfficeEvents::loadCaption, ctx, [](const QString& text) {
+        // An empty caption shows nothing until a long pass writes into it.
+        QLabel* caption = office()->lblLoad;
+        caption->setText(text);
+        caption->setVisible(!text.isEmpty());
+    });
+    QObject::connect(events, &OfficeEvents::calendarShown, ctx, &showCalendar);
+    QObject::connect(events, &OfficeEvents::fightbillChanged, ctx, [] { Screens::get<frmFightbill>()->render(); });
+    QObject::connect(events, &OfficeEvents::awardsStarted, ctx, [](int year) {
+        frmAwards* awards = Screens::get<frmAwards>();
+        Screens::showScreen(awards);
+        awards->runawards(year);
     });
 
     QObject::connect(events, &OfficeEvents::soundRequested, ctx, [](int id) { ModSounds::setsounds(id); });

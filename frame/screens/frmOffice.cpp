@@ -237,7 +237,10 @@ void frmOffice::setPicture(const QPixmap& picture)
 void frmOffice::imgCalendar_Click()
 {
     EventScope(QStringLiteral("frmOffice.imgCalendar_Click")).run([] {
-        Screens::show<frmCalendar>();
+        // The hot spot brings the calendar to the front, Advance Day first in
+        // its tab order and holding the focus.
+        frmCalendar* calendar = Screens::show<frmCalendar>();
+        calendar->cmdAdvance->setFocus();
         ModSounds::setsounds(23);
         ModCalendar::displaycalendar();
     });
@@ -335,8 +338,7 @@ void frmOffice::Timer1_Timer()
     if (EventScope::busy()) return;
     EventScope(QStringLiteral("frmOffice.Timer1_Timer")).run([] {
         ModCalendar::displaycalendar();
-        bool autoadvance = true;
-        ModCalendar::updatecalendar(autoadvance);
+        ModCalendar::updatecalendar(true);
     });
 }
 

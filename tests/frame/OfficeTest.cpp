@@ -157,6 +157,8 @@ TEST_F(FrameOffice, AutomaticAdvanceWaitsForOpenEventsAndStopsOnAFailure)
     EXPECT_FALSE(Screens::isLoaded<frmCalendar>());
     o->Timer1_Timer();
     EXPECT_TRUE(Screens::isShown(Screens::get<frmCalendar>()));
+    // This world holds no boxers: the tick's day step fails and is reported.
+    dlg->shown.clear();
 
     // A failing event stops the automatic advance before its report.
     o->Timer1->start();

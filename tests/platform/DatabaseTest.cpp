@@ -140,6 +140,26 @@ TEST_F(PlatformDatabase, WritesAreSeenAtOnceThroughOtherWrappers)
     EXPECT_EQ(reader->OpenRecordset(QStringLiteral("Boxers"), 2)->RecordCount(), 5);
 }
 
+TEST_F(PlatformDatabase, TheWritingRecordsetReadsItsRowAsStored)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    rs->Edit();
+    rs->set(QStringLiteral("rank"), 2.5);                           // a half rounds to even
+    rs->set(QStringLiteral("born"), QStringLiteral("03/02/1980"));  // text becomes a date
+    rs->set(QStringLiteral("player"), 5);                           // any non-zero is True
+    rs->set(QStringLiteral("value"), 1.25);
+    rs->Update();
+    auto other = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto fresh = other->OpenRecordset(QStringLiteral("Boxers"));
+    for (const char* f : {"Sname", "rank", "born", "player", "value", "history"}) {
+        const QString field = QString::fromLatin1(f);
+        EXPECT_EQ(rs->get(field).variant(), fresh->get(field).variant()) << f;
+    }
+    EXPECT_EQ(rs->get(QStringLiteral("rank")).toInt(), 2);
+    EXPECT_EQ(rs->get(QStringLiteral("born")).toDate(), QDate(1980, 2, 3));
+}
+
 TEST_F(PlatformDatabase, DeleteLeavesTheRecordsetOnTheGoneRowUntilTheNextMove)
 {
     auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
