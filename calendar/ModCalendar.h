@@ -21,4 +21,7 @@ void dayupdate();
 void randomevent();
 // The day's training and injuries.
 void trainingupdate();
+
+// Copies the game file over its backup, whole or not at all.
+void databasebackup();
 }  // namespace ModCalendar

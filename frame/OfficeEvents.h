@@ -71,6 +71,9 @@ signals:
     // The offer composer opens for a boxer.
     void composerOpened(const OfferDraft& draft);
 
+    // The awards ceremony of the year begins on the awards screen.
+    void awardsStarted(int year);
+
     // A sound to play (a sound id, 0 to 29).
     void soundRequested(int id);
     // Text for the clipboard (the error report).

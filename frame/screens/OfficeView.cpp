@@ -173,6 +173,12 @@ void connect()
         Screens::get<frmWriteEmail>()->open(draft);
     });
 
+    QObject::connect(events, &OfficeEvents::awardsStarted, ctx, [](int year) {
+        frmAwards* awards = Screens::get<frmAwards>();
+        Screens::showScreen(awards);
+        awards->runawards(year);
+    });
+
     QObject::connect(events, &OfficeEvents::soundRequested, ctx, [](int id) { ModSounds::setsounds(id); });
     QObject::connect(events, &OfficeEvents::clipboardText, ctx, [](const QString& text) {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -25,3 +25,5 @@ void frmAwards::Form_Load()
 {
     EventScope(QStringLiteral("frmAwards.Form_Load")).run([] { ModGraphics::AwardsGraphics(0); });
 }
+
+void frmAwards::runawards(int year) { awardyear = year; }
