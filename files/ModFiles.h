@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -126,7 +127,8 @@ void splitname(const QString& answer, QString& sname, QString& fname);
 QStringList quantities();
 QStringList rankbands();
 QString removestable();
-QString addboxers(int quantityrow, int bandrow);
+// Empties the stable, then adds boxers of the band; `done` hears each "Done: k".
+QString addboxers(int quantityrow, int bandrow, const std::function<void(const QString&)>& done = {});
 QString resetfinance();
 QString createfinance();
 QString createhistory();

@@ -138,7 +138,7 @@ QString removestable()
     return QStringLiteral("Boxers Removed!");
 }
 
-QString addboxers(int quantityrow, int bandrow)
+QString addboxers(int quantityrow, int bandrow, const std::function<void(const QString&)>& done)
 {
     // The stable is emptied first, whatever is selected.
     removestable();
@@ -185,6 +185,7 @@ QString addboxers(int quantityrow, int bandrow)
             rs->Update();
         }
         status = QStringLiteral("Done: ") + QString::number(k);
+        if (done) done(status);
         ++k;
     }
     TRAIL_END("ModFiles.addboxers")

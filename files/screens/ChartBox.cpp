@@ -83,6 +83,9 @@ void ChartBox::paintEvent(QPaintEvent*)
         p.fillRect(rect(), Qt::white);
     else
         p.drawImage(rect(), image_);
+    // The picture box's thin edge, drawn over the picture and not into it.
+    p.setPen(QColor(0xA0, 0xA4, 0xA8));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ChartBox::resizeEvent(QResizeEvent*)

@@ -57,6 +57,11 @@ frmTest::frmTest()
     lstRanges = new QListWidget(this);
     lstRanges->setObjectName(QStringLiteral("lstRanges"));
     lstRanges->setGeometry(TwipsRect(4200, 480, 2175, 1200));
+    // Six bands fit the designed height in rows of 12 pixels.
+    for (QListWidget* l : {lstNo, lstRanges})
+        l->setStyleSheet(
+            QStringLiteral("QListWidget { font: 8pt 'Liberation Sans'; }"
+                           "QListWidget::item { height: 12px; padding: 0px; }"));
     cmdGo = button(this, "cmdGo", "Add Boxers", 3480, 1800, 2895, 375);
     Command1 = button(this, "Command1", "Remove Stable Boxers", 3480, 2280, 2895, 375);
     Command7 = button(this, "Command7", "Add all Boxers to Files", 3480, 2760, 2895, 375);
@@ -120,8 +125,8 @@ void frmTest::cmdGo_Click()
         const int quantity = lstNo->currentItem() && lstNo->currentItem()->isSelected() ? lstNo->currentRow() : -1;
         const int band =
             lstRanges->currentItem() && lstRanges->currentItem()->isSelected() ? lstRanges->currentRow() : -1;
-        // The status line shows the last "Done" even when a later boxer fails.
-        Label1->setText(ModFiles::addboxers(quantity, band));
+        // Each boxer added shows at once, so a failure leaves the last "Done".
+        Label1->setText(ModFiles::addboxers(quantity, band, [this](const QString& done) { Label1->setText(done); }));
     });
 }
 

@@ -353,6 +353,19 @@ TEST_F(FilesRules, RenameStoresWhatTheAnswerSaysAndRefusesWhatBreaksNames)
     }
 }
 
+TEST_F(FilesRules, OkOnTheUnchangedNameKeepsATwoWordSurname)
+{
+    crafted::edit(4, 8, {{"Sname", "VAN DYKE"}, {"Fname", "Dick"}, {"name", "VAN DYKE Dick"}});
+    dlg->answerInput(QString());  // Cancel asks again
+    dlg->answerInput(QStringLiteral("VAN DYKE Dick"));
+    bool done = false;
+    event([&] { done = renameboxer({"VAN DYKE Dick", 4, 7}); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(crafted::rows(4)[7].at("sname").toString(), QStringLiteral("VAN DYKE"));
+    EXPECT_EQ(crafted::rows(4)[7].at("fname").toString(), QStringLiteral("Dick"));
+    EXPECT_EQ(dlg->texts().at(1), QStringLiteral("Please Enter New Name or Press OK."));
+}
+
 TEST_F(FilesRules, RenameOfAStaleEntryAsksNothing)
 {
     crafted::edit(4, 8, {{"name", "NEW Name"}});
