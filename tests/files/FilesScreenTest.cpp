@@ -7,6 +7,7 @@
 #include "files/screens/frmTest.h"
 #include "frame/GameState.h"
 #include "frame/screens/frmOffice.h"
+#include "magazine/screens/frmAwards.h"
 #include "platform/qt/ListClick.h"
 
 namespace {
@@ -180,10 +181,23 @@ TEST_F(FilesPanelScreen, LoadsItsListsAndClosingClearsTheCode)
     panel->Command6_Click();
     EXPECT_EQ(panel->Text1->text(), QStringLiteral("123456789012345"));
     EXPECT_EQ(office->lblPoints->text(), QStringLiteral("Kudos: 123456789012345"));
+    panel->Command8_Click();
+    ASSERT_TRUE(Screens::isLoaded<frmAwards>());
+    EXPECT_TRUE(Screens::isShown(Screens::get<frmAwards>()));
+    EXPECT_EQ(Screens::get<frmAwards>()->awardyear, 2007);
+    const std::size_t mails = crafted::mails().size();
+    panel->Command9_Click();
+    EXPECT_EQ(crafted::mails().size(), mails + 1);
     panel->cmdClose_Click();
     EXPECT_EQ(office->cheat, QString());
     EXPECT_FALSE(Screens::isShown(panel));
     EXPECT_TRUE(dlg->shown.empty());
+
+    // Start New Game asks nothing but the new manager's name.
+    dlg->answerInput(QStringLiteral("Fresh Start"));
+    panel->Command5_Click();
+    EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Fresh Start"));
+    for (const auto& shown : dlg->shown) EXPECT_NE(shown.title, QStringLiteral("Start New Game"));
 }
 
 }  // namespace
