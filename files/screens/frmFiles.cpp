@@ -204,6 +204,7 @@ void frmFiles::showcard(const ModFiles::BoxerEntry& entry)
     frmFile* f = card();
     f->clearcard(QStringLiteral("Boxer Information"));
     f->hidebounds();
+    cmdOfferContract->hide();
     auto c = ModFiles::card(entry);
     if (!c) return;
     cmdOfferContract->setVisible(c->offer);
