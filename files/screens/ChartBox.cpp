@@ -30,6 +30,8 @@ void ChartBox::makeImage()
 
 void ChartBox::Cls()
 {
+    CurrentX = 0;
+    CurrentY = 0;
     makeImage();
     update();
 }
@@ -63,8 +65,12 @@ void ChartBox::Line(double x1, double y1, double x2, double y2, int colour)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(fromBgr(colour), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    CurrentX = x2;
+    CurrentY = y2;
     update();
 }
+
+void ChartBox::LineTo(double x, double y, int colour) { Line(CurrentX, CurrentY, x, y, colour); }
 
 QImage ChartBox::image() const
 {

@@ -15,6 +15,10 @@ public:
     void Scale(double left, double top, double right, double bottom);
     void ScaleReset();
     void Line(double x1, double y1, double x2, double y2, int colour);
+    // A line from the last point drawn (the upper left corner after a clear).
+    void LineTo(double x, double y, int colour);
+    double CurrentX = 0;
+    double CurrentY = 0;
 
     // The drawing at the widget's size in pixels.
     QImage image() const;

@@ -128,7 +128,13 @@ void frmFile::showview(const ModFiles::CardView& view)
         picGraph->Scale(view.left, view.top, view.right, view.bottom);
     else
         picGraph->ScaleReset();
-    for (const auto& l : view.lines) picGraph->Line(l.x1, l.y1, l.x2, l.y2, l.colour);
+    for (const auto& l : view.lines) {
+        // A line goes on from the last point, unless a new series starts afresh.
+        if (l.x1 == picGraph->CurrentX && l.y1 == picGraph->CurrentY)
+            picGraph->LineTo(l.x2, l.y2, l.colour);
+        else
+            picGraph->Line(l.x1, l.y1, l.x2, l.y2, l.colour);
+    }
     const QList<QLabel*> labels = valueLabels();
     for (int i = 0; i < labels.size() && i < view.labels.size(); ++i) labels[i]->setText(view.labels[i]);
     if (view.bounds)
