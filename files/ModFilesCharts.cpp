@@ -21,15 +21,15 @@ struct Series {
     int colour;          // -1: by the point's sign (blue at or above 0, red below)
 };
 
-struct ChartSpec {
+struct ChartKind {
     const char* title;
     std::vector<Series> series;
     bool stopatgap;  // a month without data ends the chart instead of being skipped
 };
 
-const ChartSpec& spec(int entry)
+const ChartKind& kind(int entry)
 {
-    static const std::vector<ChartSpec> specs = {
+    static const std::vector<ChartKind> kinds = {
         {"Financial Statistics - Balance", {{"balance", "", -1}}, false},
         {"Financial Statistics - Income", {{"income", "", 0xFF0000}}, true},
         {"Financial Statistics - Expenses", {{"expense", "", 0xFF}}, true},
@@ -40,7 +40,7 @@ const ChartSpec& spec(int entry)
          {{"historyincome", "Income ", 0x800000}, {"historyexpense", "Expense ", 0x80}},
          false},
     };
-    return specs.at(static_cast<std::size_t>(entry - 1));
+    return kinds.at(static_cast<std::size_t>(entry - 1));
 }
 
 double monthvalue(const dao::Recordset& rs, const char* field, int month)
@@ -79,7 +79,7 @@ CardView financechart(int entry)
     CardView view;
     TRAIL_BEGIN
     if (entry < 1 || entry > 7) return view;
-    const ChartSpec& chart = spec(entry);
+    const ChartKind& chart = kind(entry);
     view.title = QString::fromLatin1(chart.title);
     view.labels = {QStringLiteral("Jan  Feb  "), QStringLiteral("Mar  Apr  "), QStringLiteral("May  Jne  "),
                    QStringLiteral("Jly  Aug  "), QStringLiteral("Sep  Oct  "), QStringLiteral("Nov  Dec")};
