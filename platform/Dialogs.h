@@ -14,6 +14,10 @@ constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
 constexpr int vbExclamation = 48;
 constexpr int vbInformation = 64;
+// The default button (the one Enter presses): the first unless one of these is added.
+constexpr int vbDefaultButton1 = 0;
+constexpr int vbDefaultButton2 = 256;
+constexpr int vbDefaultButton3 = 512;
 // Answers.
 constexpr int vbOK = 1;
 constexpr int vbCancel = 2;

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QWidget* mainWindow()
@@ -34,6 +35,12 @@ int QtDialogs::msgBox(const QString& text, int style, const QString& title)
         case vb::vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    // The default button is the first, second or third of the box's buttons.
+    QList<QMessageBox::StandardButton> order;
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        if (box.button(b)) order << b;
+    const int wanted = (style & 0x300) >> 8;
+    if (wanted < order.size()) box.setDefaultButton(order.at(wanted));
     switch (box.exec()) {
         case QMessageBox::Yes: return vb::vbYes;
         case QMessageBox::No: return vb::vbNo;

@@ -13,6 +13,8 @@ public:
         QString text;
         int style;
         QString title;
+        // The answer of the box's default button.
+        int defaultAnswer;
     };
 
     void answerMsg(int answer) { msgAnswers.push_back(answer); }
@@ -22,7 +24,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
     std::vector<Shown> shown;
-    // Unscripted message boxes answer OK (or Yes for a Yes/No box when defaultYes).
+    // Unscripted message boxes answer OK (or Yes for a Yes/No box when defaultYes);
+    // a box whose default button is its second answers that button.
     bool defaultYes = false;
     std::deque<int> msgAnswers;
     std::deque<QString> inputAnswers;

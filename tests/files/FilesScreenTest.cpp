@@ -1,0 +1,203 @@
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
+
+#include "files/ModFiles.h"
+#include "files/screens/frmFile.h"
+#include "files/screens/frmFiles.h"
+#include "files/screens/frmTest.h"
+#include "frame/GameState.h"
+#include "frame/screens/frmOffice.h"
+#include "magazine/screens/frmAwards.h"
+#include "platform/qt/ListClick.h"
+
+namespace {
+
+class FilesScreen : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        crafted::build();
+        frmOffice* office = Screens::get<frmOffice>();
+        office->imgFiles_Click();
+        files = Screens::get<frmFiles>();
+    }
+    frmFile* card() { return Screens::get<frmFile>(); }
+    bool cardShown() { return Screens::isLoaded<frmFile>() && Screens::isShown(card()); }
+    QStringList items(QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    frmFiles* files = nullptr;
+};
+
+TEST_F(FilesScreen, EachFileMenuEntryResetsTheScreen)
+{
+    EXPECT_TRUE(files->lstFiles2->isHidden());
+    EXPECT_TRUE(files->lstFiles3->isHidden());
+    EXPECT_TRUE(files->cmdOOC->isHidden());
+    EXPECT_TRUE(files->cmdOfferContract->isHidden());
+    EXPECT_FALSE(cardShown());
+    EXPECT_EQ(items(files->lstFiles).value(4), QStringLiteral("Game Options"));
+
+    clickRow(files->lstFiles, 2);
+    EXPECT_TRUE(cardShown());
+    EXPECT_EQ(card()->lblFile->text(), QStringLiteral("Management History"));
+    EXPECT_EQ(card()->txtFileMsg->toPlainText(), QStringLiteral("01/01/2007 - started\n"));
+    for (QLabel* l : card()->valueLabels()) EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_TRUE(files->lstFiles2->isHidden());
+
+    crafted::edit(2, 3, {{"viewed", true}});
+    clickRow(files->lstFiles, 1);
+    EXPECT_FALSE(cardShown());
+    clickRow(files->lstFiles2, 2);
+    EXPECT_EQ(items(files->lstFiles3), QStringList({"LAST3 First3"}));
+    EXPECT_FALSE(files->cmdOOC->isHidden());
+    clickRow(files->lstFiles3, 0);
+    EXPECT_TRUE(cardShown());
+    EXPECT_TRUE(files->cmdOfferContract->isHidden());
+    // A data entry keeps the card; a file entry hides it.
+    clickRow(files->lstFiles2, 0);
+    EXPECT_TRUE(cardShown());
+    EXPECT_TRUE(files->cmdOOC->isHidden());
+    clickRow(files->lstFiles, 0);
+    EXPECT_FALSE(cardShown());
+    EXPECT_TRUE(files->lstFiles2->isHidden());
+    EXPECT_TRUE(dlg->shown.empty());
+}
+
+TEST_F(FilesScreen, OutOfContractListsTheClassOnScreenAfterADayStep)
+{
+    for (int r : {4, 5, 6}) crafted::edit(11, r, {{"viewed", true}});
+    crafted::edit(11, 5, {{"contractfights", 0}});
+    crafted::edit(2, 1, {{"viewed", true}, {"contractfights", 0}});
+    clickRow(files->lstFiles, 1);
+    clickRow(files->lstFiles2, 11);
+    EXPECT_EQ(files->lstFiles3->count(), 3);
+    // A day step's passes leave the class variables elsewhere.
+    gs().currentweight = 2;
+    ModWeightCount::weightcounter(2);
+    files->cmdOOC_Click();
+    EXPECT_EQ(items(files->lstFiles3), QStringList({"LAST5 First5"}));
+    EXPECT_EQ(files->lstFiles3->currentRow(), -1);
+    EXPECT_FALSE(cardShown());
+}
+
+TEST_F(FilesScreen, AStaleEntryShowsTheNoticeAndNoCard)
+{
+    crafted::edit(1, 9, {{"viewed", true}});
+    clickRow(files->lstFiles, 1);
+    clickRow(files->lstFiles2, 1);
+    crafted::edit(1, 9, {{"Sname", "CHANGED"}});
+    clickRow(files->lstFiles3, 0);
+    ASSERT_EQ(dlg->shown.size(), 1u);
+    EXPECT_EQ(dlg->shown[0].text, ModFiles::staletext());
+    EXPECT_FALSE(cardShown());
+}
+
+TEST_F(FilesScreen, ACardOffersAContractToAFreeAgentAndRenameResetsTheScreen)
+{
+    crafted::edit(7, 12, {{"player", true}, {"contractfights", 0}});
+    clickRow(files->lstFiles, 1);
+    clickRow(files->lstFiles2, 0);
+    clickRow(files->lstFiles3, 0);
+    EXPECT_FALSE(files->cmdOfferContract->isHidden());
+    EXPECT_EQ(card()->lblStm->text(), QStringLiteral("End: 0"));
+    files->cmdOfferContract_Click();
+    EXPECT_EQ(gs().offerweight, 7);
+    EXPECT_EQ(gs().offerrank, 12);
+
+    clickRow(files->lstFiles, 4);
+    clickRow(files->lstFiles2, 1);
+    ASSERT_EQ(files->lstFiles3->count(), 1501);
+    EXPECT_EQ(files->lstFiles3->item(0)->text(), QStringLiteral("- Select Boxer:"));
+    clickRow(files->lstFiles3, 0);
+    EXPECT_TRUE(dlg->shown.empty());
+    const QList<QListWidgetItem*> found =
+        files->lstFiles3->findItems(QStringLiteral("LAST12 First12"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 15);
+    dlg->answerInput(QStringLiteral("NEWMAN Paul"));
+    clickRow(files->lstFiles3, files->lstFiles3->row(found[0]));
+    EXPECT_EQ(crafted::rows(1)[11].at("name").toString(), QStringLiteral("NEWMAN Paul"));
+    EXPECT_TRUE(files->lstFiles2->isHidden());
+    EXPECT_EQ(files->lstFiles->currentRow(), 0);
+}
+
+TEST_F(FilesScreen, AChartIsDrawnInCrispLinesWithItsBounds)
+{
+    EventScope(QStringLiteral("test.data")).run([] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        rs->Edit();
+        for (const char* s : {"income", "expense", "balance", "historyincome", "historyexpense"})
+            for (int m = 1; m <= 12; ++m) rs->set(QString::fromLatin1(s) + QString::number(m), -1.0);
+        // Income at half the scale all year: a flat blue line across the middle.
+        for (int m = 1; m <= 12; ++m) rs->set(QStringLiteral("income") + QString::number(m), 1500.0);
+        rs->Update();
+    });
+    clickRow(files->lstFiles, 3);
+    clickRow(files->lstFiles2, 2);
+    ASSERT_TRUE(cardShown());
+    EXPECT_EQ(card()->lblFile->text(), QStringLiteral("Financial Statistics - Income"));
+    EXPECT_EQ(card()->lblmax->text(), QStringLiteral("2000"));
+    EXPECT_EQ(card()->lblMin->text(), QStringLiteral("0"));
+    EXPECT_FALSE(card()->frmMax->isHidden());
+    EXPECT_EQ(card()->frmMax->width(), card()->lblmax->width());
+    EXPECT_EQ(card()->lblPow->text(), QStringLiteral("Mar  Apr  "));
+
+    const QImage image = card()->picGraph->image();
+    const int midY = image.height() / 4;  // 1500 of 2000: a quarter down from the top
+    const QColor onLine = image.pixelColor(image.width() / 2, midY);
+    EXPECT_GT(onLine.blue(), 200);
+    EXPECT_LT(onLine.red(), 120);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() / 2, midY + 6), QColor(Qt::white));
+
+    // Covered and shown again, the drawing is still there.
+    card()->picGraph->hide();
+    card()->picGraph->show();
+    EXPECT_EQ(card()->picGraph->image(), image);
+}
+
+class FilesPanelScreen : public GameFixture {};
+
+TEST_F(FilesPanelScreen, LoadsItsListsAndClosingClearsTheCode)
+{
+    crafted::build(QStringLiteral("Test Manager"), 15);
+    frmOffice* office = Screens::get<frmOffice>();
+    office->cheat = QStringLiteral("7Q7");
+    frmTest* panel = Screens::show<frmTest>();
+    EXPECT_EQ(panel->lstNo->count(), 15);
+    EXPECT_EQ(panel->lstRanges->item(0)->text(), QStringLiteral("Rank: UBC Champion"));
+    panel->cmdGo_Click();
+    EXPECT_EQ(panel->Label1->text(), QStringLiteral("Select # boxers & Rank!"));
+    panel->lstNo->setCurrentRow(2);
+    panel->lstRanges->setCurrentRow(0);
+    panel->cmdGo_Click();
+    EXPECT_EQ(panel->Label1->text(), QStringLiteral("Done: 3"));
+    panel->Text1->setText(QStringLiteral("12345678901234567890"));
+    panel->Command6_Click();
+    EXPECT_EQ(panel->Text1->text(), QStringLiteral("123456789012345"));
+    EXPECT_EQ(office->lblPoints->text(), QStringLiteral("Kudos: 123456789012345"));
+    panel->Command8_Click();
+    ASSERT_TRUE(Screens::isLoaded<frmAwards>());
+    EXPECT_TRUE(Screens::isShown(Screens::get<frmAwards>()));
+    EXPECT_EQ(Screens::get<frmAwards>()->awardyear, 2007);
+    const std::size_t mails = crafted::mails().size();
+    panel->Command9_Click();
+    EXPECT_EQ(crafted::mails().size(), mails + 1);
+    panel->cmdClose_Click();
+    EXPECT_EQ(office->cheat, QString());
+    EXPECT_FALSE(Screens::isShown(panel));
+    EXPECT_TRUE(dlg->shown.empty());
+
+    // Start New Game asks nothing but the new manager's name.
+    dlg->answerInput(QStringLiteral("Fresh Start"));
+    panel->Command5_Click();
+    EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Fresh Start"));
+    for (const auto& shown : dlg->shown) EXPECT_NE(shown.title, QStringLiteral("Start New Game"));
+}
+
+}  // namespace
