@@ -23,7 +23,7 @@ void SortBuffer::clear()
 
 void SortBuffer::add(const QString& line, int tag)
 {
-    lines_.push_back({line, tag});
+    lines_.push_back({line, line.toCaseFolded(), tag});
     sorted_ = false;
 }
 
@@ -31,9 +31,12 @@ void SortBuffer::sort() const
 {
     if (sorted_) return;
     // Stable, so lines that compare equal stay in the order they came in, as
-    // they would when each is inserted behind its equals.
-    std::stable_sort(lines_.begin(), lines_.end(),
-                     [](const Line& a, const Line& b) { return CaseLess()(a.text, b.text); });
+    // they would when each is inserted behind its equals. The order is the
+    // game's one case rule (CaseLess): character codes after case folding,
+    // with each line folded once instead of at every comparison.
+    std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) {
+        return QString::compare(a.folded, b.folded, Qt::CaseSensitive) < 0;
+    });
     sorted_ = true;
 }
 

@@ -33,6 +33,7 @@ private:
     void sort() const;
     struct Line {
         QString text;
+        QString folded;
         int tag;
     };
     mutable std::vector<Line> lines_;

@@ -13,21 +13,16 @@ namespace {
 
 struct IndexMode {
     const char* header;
-    const char* order;  // the field the class tables are read in
     bool descending;
 };
 
 // Modes 1 to 9, in the order of the index links.
 const IndexMode kModes[] = {
-    {"- Name\t\tNationality\tWeight", "Sname", false},
-    {"- Nationality\tName\t\tWeight", "nation", false},
-    {"- Age\tName\t\tWeight", "age", true},
-    {"- Combined Rank\tName\t\tWeight", "rank", false},
-    {"- Wins\tName\t\tWeight", "wins", true},
-    {"- Losses\tName\t\tWeight", "losses", true},
-    {"- Draws\tName\t\tWeight", "draws", true},
-    {"- KOs\tName\t\tWeight", "kos", true},
-    {"- Score\tName\t\tWeight", "name", true},
+    {"- Name\t\tNationality\tWeight", false}, {"- Nationality\tName\t\tWeight", false},
+    {"- Age\tName\t\tWeight", true},          {"- Combined Rank\tName\t\tWeight", false},
+    {"- Wins\tName\t\tWeight", true},         {"- Losses\tName\t\tWeight", true},
+    {"- Draws\tName\t\tWeight", true},        {"- KOs\tName\t\tWeight", true},
+    {"- Score\tName\t\tWeight", true},
 };
 
 int number(const dao::Recordset& rs, const char* name) { return rs.get(QString::fromLatin1(name)).toInt(); }
@@ -85,8 +80,8 @@ QStringList indexlist(Magazine& mag, int mode)
     for (mag.magweight = 1; mag.magweight <= ModWeightCount::ClassCount; ++mag.magweight) {
         ModWeightCount::weightcounter(mag.magweight);
         auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable +
-                                    QStringLiteral(" ORDER BY [") + QString::fromLatin1(m.order) + QStringLiteral("]"));
+        // The buffer sorts; the rows are read as they are stored.
+        auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
         for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) {
             // Each entry remembers its boxer's row and full name, so that a
             // click finds exactly him again.

@@ -4,7 +4,10 @@
 #include "frame/modErrorLog.h"
 #include "magazine/ModBoxmag.h"
 
+#include "platform/TextCompare.h"
+
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace ModBoxmag;
 
@@ -57,6 +60,14 @@ TEST(MagazineScore, TheSortingBufferKeepsCaseInsensitiveOrderAndEqualLinesInArri
     EXPECT_EQ(b.line(3), QStringLiteral("10\tx"));
     b.clear();
     EXPECT_EQ(b.count(), 0);
+
+    // The buffer's order is the game's case rule, for tabs, blanks, punctuation and accents too.
+    QStringList lines = {QStringLiteral("O'NEIL\tx"), QStringLiteral("o neil"), QStringLiteral("O-NEIL"),
+                         QStringLiteral("Ölsen"),     QStringLiteral("olsen"),  QStringLiteral("ÉLAN"),
+                         QStringLiteral("élan b"),    QStringLiteral("Zz"),     QStringLiteral("o\tneil")};
+    for (const QString& l : lines) b.add(l);
+    std::stable_sort(lines.begin(), lines.end(), CaseLess());
+    for (int i = 0; i < lines.size(); ++i) EXPECT_EQ(b.line(i), lines[i]) << i;
 }
 
 // ---------------------------------------------------------------------------
