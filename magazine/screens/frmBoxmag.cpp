@@ -7,6 +7,7 @@
 #include "platform/qt/Twips.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -101,6 +102,7 @@ frmBoxmag::frmBoxmag()
 
 void frmBoxmag::clicksOnSelectedRow(QListWidget* list, void (frmBoxmag::*handler)())
 {
+    list->installEventFilter(this);
     onRowClick(list, [this, handler] {
         ++rowChanges_;
         (this->*handler)();
@@ -117,6 +119,16 @@ void frmBoxmag::clicksOnSelectedRow(QListWidget* list, void (frmBoxmag::*handler
 bool frmBoxmag::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) rowChangesAtPress_ = rowChanges_;
+    // A list view given the focus by the window (not by a click) would select
+    // its first row by itself, as if the player had clicked it: it gets the
+    // focus without that.
+    if (event->type() == QEvent::FocusIn) {
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (list && list->currentRow() < 0 && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            list->viewport()->update();
+            return true;
+        }
+    }
     return GameScreen::eventFilter(watched, event);
 }
 

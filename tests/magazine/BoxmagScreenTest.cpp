@@ -6,6 +6,9 @@
 #include "platform/qt/ListClick.h"
 #include "platform/qt/TabStopDelegate.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+
 namespace {
 
 class MagazineScreen : public BoxmagWorld {
@@ -37,6 +40,12 @@ TEST_F(MagazineScreen, EveryOpeningShowsTheIssueAndTheWelcome)
 {
     frmBoxmag* m = open();
     EXPECT_TRUE(Screens::isShown(m));
+    // A list given the focus by the window chooses no link by itself.
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(m->lstWeights, &focus);
+    QCoreApplication::sendEvent(m->lstIndex, &focus);
+    EXPECT_EQ(m->lstWeights->currentRow(), -1);
+    EXPECT_EQ(m->lstIndex->currentRow(), -1);
     EXPECT_EQ(m->lblDate->text(), QStringLiteral("Monday\nJanuary 1\n2007"));
     EXPECT_EQ(m->lblIssue->text(), QStringLiteral("Current Issue:\nJanuary\n2007"));
     EXPECT_EQ(rows(m->lstWeights), ModBoxmag::weightlinks());
