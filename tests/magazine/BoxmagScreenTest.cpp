@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -17,6 +18,16 @@ protected:
     {
         Screens::get<frmOffice>()->imgBoxmag_Click();
         return Screens::get<frmBoxmag>();
+    }
+    // A mouse click on a row, as the player makes it.
+    static void mouseClick(QListWidget* list, int row)
+    {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        }
     }
     static QStringList rows(QListWidget* list)
     {
@@ -75,15 +86,15 @@ TEST_F(MagazineScreen, EveryOpeningShowsTheIssueAndTheWelcome)
 TEST_F(MagazineScreen, AWeightLinkListsItsFightBillsAndRatings)
 {
     frmBoxmag* m = open();
-    clickRow(m->lstWeights, 4);
+    mouseClick(m->lstWeights, 4);
     EXPECT_EQ(m->mag.magweight, 5);
     EXPECT_FALSE(m->lstDetails->isHidden());
     EXPECT_EQ(rows(m->lstDetails), QStringList{QStringLiteral("- Select Fightbill to view details:")});
     EXPECT_TRUE(m->detailsText().startsWith(QStringLiteral("Gloveline World Middleweight Ratings:\r\n\r\n1) ")));
 
-    // The same link again reads the reports afresh.
+    // The same link clicked again reads the reports afresh.
     reports(5, {QStringLiteral("12/01/2007 UBC\r\nLAST4 First4 beat LAST9 First9"), QStringLiteral(" ")});
-    clickRow(m->lstWeights, 4);
+    mouseClick(m->lstWeights, 4);
     ASSERT_EQ(rows(m->lstDetails),
               (QStringList{QStringLiteral("- Select Fightbill to view details:"), QStringLiteral("12/01/2007 UBC")}));
     clickRow(m->lstDetails, 1);
