@@ -767,6 +767,12 @@ bool Recordset::eof() const
     return pos_ >= keys_.size();
 }
 
+std::int64_t Recordset::rowId() const
+{
+    checkCurrent();
+    return keys_[pos_];
+}
+
 int Recordset::RecordCount() const
 {
     check();

@@ -154,6 +154,8 @@ public:
     bool NoMatch() const { return noMatch_; }
 
     int RecordCount() const;
+    // The current row's key in its table; it stays the row's own while the row exists.
+    std::int64_t rowId() const;
     void Close();
     bool isOpen() const { return open_; }
     QString tableName() const;

@@ -2,22 +2,234 @@
 
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
+#include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QSignalBlocker>
+
+namespace {
+// Light yellow, the magazine's paper.
+const char* const kPaper = "#ffff80";
+
+QString listStyle(const char* font)
+{
+    return QStringLiteral("QListWidget { background: %1; color: black; font: %2; border: 1px solid #7f7f40; }")
+        .arg(QLatin1String(kPaper), QLatin1String(font));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& rect)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(rect);
+    return l;
+}
+
+QString screenText(const QString& text) { return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+}  // namespace
 
 frmBoxmag::frmBoxmag()
 {
     setObjectName(QStringLiteral("frmBoxmag"));
     setWindowTitle(QStringLiteral("Gloveline Magazine"));
     setTwipsSize(9870, 8715);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(QLatin1String(kPaper)));
+    setPalette(pal);
 
     imgIndex = new QLabel(this);
     imgIndex->setObjectName(QStringLiteral("imgIndex"));
     imgIndex->setGeometry(Twips(0), Twips(600), Twips(9915), Twips(1500));
+
+    // The issue's date and month stand on the masthead.
+    const QString mastheadStyle =
+        QStringLiteral("color: %1; background: transparent; font: bold 9pt 'Liberation Sans';").arg(kPaper);
+    lblDate = label(this, "lblDate", QString(), TwipsRect(120, 960, 1935, 975));
+    lblDate->setStyleSheet(mastheadStyle);
+    lblDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblIssue = label(this, "lblIssue", QString(), TwipsRect(7920, 960, 1815, 975));
+    lblIssue->setStyleSheet(mastheadStyle);
+    lblIssue->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    const QString headingStyle =
+        QStringLiteral("color: black; background: %1; font: bold 9pt 'Liberation Sans';").arg(kPaper);
+    Label1 = label(this, "Label1", QStringLiteral("Weight Links"), TwipsRect(120, 2160, 2295, 255));
+    Label1->setStyleSheet(headingStyle);
+    lblIndex = label(this, "lblIndex", QStringLiteral("Index Links"), TwipsRect(120, 6240, 2295, 255));
+    lblIndex->setStyleSheet(headingStyle);
+
+    lstWeights = new QListWidget(this);
+    lstWeights->setObjectName(QStringLiteral("lstWeights"));
+    lstWeights->setGeometry(TwipsRect(120, 2400, 2295, 3630));
+    lstWeights->setStyleSheet(listStyle("bold 9.75pt 'Liberation Sans'"));
+
+    lstIndex = new QListWidget(this);
+    lstIndex->setObjectName(QStringLiteral("lstIndex"));
+    lstIndex->setGeometry(TwipsRect(120, 6480, 2295, 2190));
+    lstIndex->setStyleSheet(listStyle("bold 9.75pt 'Liberation Sans'"));
+
+    lstDetails = new QListWidget(this);
+    lstDetails->setObjectName(QStringLiteral("lstDetails"));
+    lstDetails->setGeometry(TwipsRect(2520, 2400, 7245, 1155));
+    lstDetails->setStyleSheet(listStyle("9pt 'Liberation Sans'"));
+    lstDetails->setUniformItemSizes(true);
+
+    txtDetails = new QPlainTextEdit(this);
+    txtDetails->setObjectName(QStringLiteral("txtDetails"));
+    txtDetails->setGeometry(TwipsRect(2640, 3600, 7110, 4980));
+    txtDetails->setReadOnly(true);
+    txtDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDetails->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: %1; color: black; font: 9pt 'Liberation Sans'; }").arg(kPaper));
+
+    cmdClose = new QPushButton(QStringLiteral("X"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(TwipsRect(9600, 0, 255, 255));
+    cmdClose->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: black; border: 1px solid #808080; font: 8.25pt 'Liberation Sans'; }"
+        "QPushButton:pressed { background: #d8d8d8; }"));
+    connect(cmdClose, &QPushButton::clicked, this, &frmBoxmag::cmdClose_Click);
+
+    clicksOnSelectedRow(lstWeights, &frmBoxmag::lstWeights_Click);
+    clicksOnSelectedRow(lstIndex, &frmBoxmag::lstIndex_Click);
+    clicksOnSelectedRow(lstDetails, &frmBoxmag::lstDetails_Click);
 }
 
-void frmBoxmag::setdisplay() {}
+void frmBoxmag::clicksOnSelectedRow(QListWidget* list, void (frmBoxmag::*handler)())
+{
+    list->installEventFilter(this);
+    onRowClick(list, [this, handler] {
+        ++rowChanges_;
+        (this->*handler)();
+    });
+    list->viewport()->installEventFilter(this);
+    // A mouse click that changed no row (the row was selected already) is a
+    // click on it all the same.
+    connect(list, &QListWidget::clicked, this, [this, handler] {
+        if (rowChanges_ == rowChangesAtPress_) (this->*handler)();
+        rowChangesAtPress_ = -1;
+    });
+}
+
+bool frmBoxmag::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) rowChangesAtPress_ = rowChanges_;
+    // A list view given the focus by the window (not by a click) would select
+    // its first row by itself, as if the player had clicked it: it gets the
+    // focus without that.
+    if (event->type() == QEvent::FocusIn) {
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (list && list->currentRow() < 0 && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            list->viewport()->update();
+            return true;
+        }
+    }
+    return GameScreen::eventFilter(watched, event);
+}
 
 void frmBoxmag::Form_Load()
 {
-    EventScope(QStringLiteral("frmBoxmag.Form_Load")).run([] { ModGraphics::Boxmaggraphics(0); });
+    EventScope(QStringLiteral("frmBoxmag.Form_Load")).run([this] {
+        ModGraphics::Boxmaggraphics(0);
+        TabStopDelegate::install(lstDetails, {90, 130, 185});
+        lstDetails->viewport()->update();
+    });
+}
+
+QString frmBoxmag::detailsText() const
+{
+    return QString(txtDetails->toPlainText()).replace(QLatin1String("\n"), QLatin1String("\r\n"));
+}
+
+void frmBoxmag::setDetailsText(const QString& text) { txtDetails->setPlainText(screenText(text)); }
+
+void frmBoxmag::fillDetails(const QStringList& rows)
+{
+    const QSignalBlocker quiet(lstDetails);
+    lstDetails->clear();
+    lstDetails->addItems(rows);
+}
+
+void frmBoxmag::setdisplay()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    {
+        const QSignalBlocker a(lstDetails), b(lstWeights), c(lstIndex);
+        lstDetails->clear();
+        lstWeights->clear();
+        lstIndex->clear();
+        mag.lstTemp.clear();
+        txtDetails->clear();
+        ERL(2);
+        lstWeights->addItems(ModBoxmag::weightlinks());
+        lstIndex->addItems(ModBoxmag::indexlinks());
+    }
+    ERL(3);
+    const ModBoxmag::Masthead issue = ModBoxmag::currentissue();
+    lblDate->setText(screenText(issue.date));
+    lblIssue->setText(screenText(issue.issue));
+    ERL(4);
+    lstDetails->hide();
+    setDetailsText(ModBoxmag::welcometext());
+    TRAIL_END("frmBoxmag.setdisplay")
+}
+
+void frmBoxmag::details()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    fillDetails(ModBoxmag::details(mag));
+    lstDetails->show();
+    TRAIL_END("frmBoxmag.details")
+}
+
+void frmBoxmag::weightrankings()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    setDetailsText(ModBoxmag::weightrankings(mag));
+    TRAIL_END("frmBoxmag.weightrankings")
+}
+
+void frmBoxmag::lstWeights_Click()
+{
+    EventScope(QStringLiteral("frmBoxmag.lstWeights_Click")).run([this] {
+        if (lstWeights->currentRow() < 0) return;
+        mag.magweight = lstWeights->currentRow() + 1;
+        details();
+        weightrankings();
+    });
+}
+
+void frmBoxmag::lstIndex_Click()
+{
+    EventScope(QStringLiteral("frmBoxmag.lstIndex_Click")).run([this] {
+        {
+            const QSignalBlocker quiet(lstDetails);
+            lstDetails->clear();
+        }
+        fillDetails(ModBoxmag::indexlist(mag, lstIndex->currentRow() + 1));
+        lstDetails->show();
+    });
+}
+
+void frmBoxmag::lstDetails_Click()
+{
+    EventScope(QStringLiteral("frmBoxmag.lstDetails_Click")).run([this] {
+        const int row = lstDetails->currentRow();
+        if (row < 1) return;
+        const std::optional<QString> text = ModBoxmag::detailclick(mag, row, lstDetails->item(row)->text());
+        if (text) setDetailsText(*text);
+    });
+}
+
+void frmBoxmag::cmdClose_Click()
+{
+    EventScope(QStringLiteral("frmBoxmag.cmdClose_Click")).run([this] { Screens::hideScreen(this); });
 }

@@ -1,9 +1,15 @@
 #pragma once
 #include "frame/screens/Screens.h"
+#include "magazine/ModBoxmag.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
-// The magazine.
+// The Gloveline magazine: weight links with their fight bills and ratings,
+// index links with the lists of all boxers, and a text box for the welcome
+// text, the ratings, a report or a profile.
 class frmBoxmag : public GameScreen {
     Q_OBJECT
 public:
@@ -11,9 +17,44 @@ public:
     QString screenName() const override { return QStringLiteral("frmBoxmag"); }
     void Form_Load() override;
 
+    QPushButton* cmdClose;
     // The magazine's masthead.
     QLabel* imgIndex;
+    QLabel* lblDate;
+    QLabel* lblIssue;
+    QLabel* Label1;
+    QListWidget* lstWeights;
+    QLabel* lblIndex;
+    QListWidget* lstIndex;
+    QListWidget* lstDetails;
+    QPlainTextEdit* txtDetails;
+
+    // The weight link last clicked, what the detail list holds, and the sorting buffer.
+    ModBoxmag::Magazine mag;
 
     // Fills the weight-class and index link lists, the issue date and the welcome text.
     void setdisplay();
+    // The fight bills of the chosen class into the detail list.
+    void details();
+    // The magazine's top twenty of the chosen class into the text box.
+    void weightrankings();
+
+    void lstWeights_Click();
+    void lstIndex_Click();
+    void lstDetails_Click();
+    void cmdClose_Click();
+
+    // The text box's text, with the game's line breaks (CR LF).
+    QString detailsText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setDetailsText(const QString& text);
+    void fillDetails(const QStringList& rows);
+    // A click on a list's row that is already selected runs its handler again.
+    void clicksOnSelectedRow(QListWidget* list, void (frmBoxmag::*handler)());
+    int rowChanges_ = 0;
+    int rowChangesAtPress_ = -1;
 };
