@@ -8,7 +8,6 @@
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "platform/ErrorTrail.h"
-#include "platform/TextCompare.h"
 #include "platform/VbText.h"
 
 #include <algorithm>
@@ -29,8 +28,8 @@ QString boxerentry(const dao::Recordset& rs)
                            field(rs, "resistance");
     const long long score = boxerscore(field(rs, "wins"), field(rs, "kos"), field(rs, "draws"), field(rs, "losses"),
                                        field(rs, "rank"), field(rs, "gbfrank"), attributes);
-    return awardkey(score) + QStringLiteral(" ") + rs.get(QStringLiteral("Fname")).toString() + QStringLiteral(" ") +
-           rs.get(QStringLiteral("Sname")).toString();
+    return awardkey(score) + QStringLiteral(" ") + rs.get(QStringLiteral("fname")).toString() + QStringLiteral(" ") +
+           rs.get(QStringLiteral("sname")).toString();
 }
 
 // Every boxer entry of the class, in the order the class is read.
@@ -38,8 +37,8 @@ void readclass(int weight, QStringList& entries, const QString& suffix)
 {
     ModWeightCount::weightcounter(weight);
     auto db = modDatabase::OpenDatabase(kGameFile);
-    auto rs =
-        db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + QStringLiteral(" ORDER BY [name]"));
+    // The standings sort the entries themselves: the class is read in stored order.
+    auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
     for (; !rs->eof(); rs->MoveNext()) entries << boxerentry(*rs) + suffix;
 }
 
@@ -47,7 +46,13 @@ void readclass(int weight, QStringList& entries, const QString& suffix)
 // highest position down: `count` places, the best first.
 Standings rank(QStringList entries, int count, const std::function<QString(const QString&)>& displayname)
 {
-    std::stable_sort(entries.begin(), entries.end(), CaseLess());
+    // The buffer's order: without regard to case (the folded texts compared by
+    // character codes, as CaseLess does), each text folded once.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(entries.size());
+    for (const QString& e : entries) keyed.emplace_back(e.toCaseFolded(), e);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < entries.size(); ++i) entries[i] = keyed[i].second;
     if (entries.size() < count)
         throw GameError(381, QStringLiteral("ModAwards.rank"), QStringLiteral("Invalid property array index"));
     Standings out;
@@ -123,15 +128,16 @@ Standings managerstandings()
         playername = rs->get(QStringLiteral("playername")).toString();
     }
     ERL(2);
-    // Per class, the value of each manager's first boxer in the order of the
-    // managers' names (names matched exactly, case included); a manager is
-    // credited with one boxer per class at most.
+    // Per class, the value of each manager's first boxer (names matched
+    // exactly, case included); a manager is credited with one boxer per class
+    // at most.
     std::vector<std::map<QString, long long>> firstvalue(ModWeightCount::ClassCount);
     for (int weight = 1; weight <= ModWeightCount::ClassCount; ++weight) {
         ModWeightCount::weightcounter(weight);
         auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable +
-                                    QStringLiteral(" ORDER BY [manager]"));
+        // Stored order finds the same first boxer as the order of the managers'
+        // names: rows of one exact name keep their stored order there.
+        auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
         auto& values = firstvalue[weight - 1];
         for (int n = 1; n <= 100 && !rs->eof(); ++n, rs->MoveNext())
             values.try_emplace(rs->get(QStringLiteral("manager")).toString(),
