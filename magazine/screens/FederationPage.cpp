@@ -7,6 +7,7 @@
 #include "platform/qt/Twips.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -17,10 +18,28 @@ namespace {
 // Lays out a row's tab-separated columns at tab stops given in dialog units of
 // the list's font (a quarter of its average character width). The n-th tab
 // starts the next column at the n-th stop, or right after the text when that
-// has already run past it; stops beyond the last follow at its spacing.
-class TabStopDelegate : public QStyledItemDelegate {
+// has already run past it, so rows line up under their header. Beyond the last
+// stop given, stops follow at the list's default spacing of eight characters.
+// Rows share out the list's height evenly, so that no row at its foot is cut.
+class WholeRowsDelegate : public QStyledItemDelegate {
 public:
-    TabStopDelegate(QList<int> stops, QObject* parent) : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!view || size.height() <= 0) return size;
+        const int room = view->viewport()->height();
+        const int rows = std::max(1, room / size.height());
+        if (rows > 1 && room / rows >= size.height()) size.setHeight(room / rows);
+        return size;
+    }
+};
+
+class TabStopDelegate : public WholeRowsDelegate {
+public:
+    TabStopDelegate(QList<int> stops, QObject* parent) : WholeRowsDelegate(parent), stops_(std::move(stops)) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -51,19 +70,29 @@ public:
 private:
     int stop(int n, const QFontMetrics& fm) const
     {
-        if (stops_.isEmpty()) return (n + 1) * 8 * fm.averageCharWidth();
-        int units;
-        if (n < stops_.size()) {
-            units = stops_[n];
-        } else {
-            const int last = stops_.back();
-            const int step = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
-            units = last + static_cast<int>(n - stops_.size() + 1) * step;
-        }
+        constexpr int defaultSpacing = 32;  // eight average characters
+        const int given = static_cast<int>(stops_.size());
+        const int units = n < given ? stops_[n] : (given ? stops_.back() : 0) + (n - given + 1) * defaultSpacing;
         return units * fm.averageCharWidth() / 4;
     }
 
     QList<int> stops_;
+};
+
+class NoRowOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn) return false;
+        auto* list = qobject_cast<QListWidget*>(watched);
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (!list || list->currentRow() >= 0 || focus->reason() == Qt::MouseFocusReason) return false;
+        list->viewport()->update();
+        return true;
+    }
 };
 
 QFont arial(double points)
@@ -82,6 +111,11 @@ QListWidget* list(QWidget* parent, const char* name, QRect geometry, const QColo
     l->setGeometry(geometry);
     l->setFont(arial(9));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only a click picks a row: a list that takes the focus when its window
+    // comes to the front picks none (a view would make its first row current).
+    l->installEventFilter(new NoRowOnFocus(l));
+    l->setItemDelegate(new WholeRowsDelegate(l));
+    l->setUniformItemSizes(true);
     l->setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid #5a5a5a; }"
                                     "QListWidget::item { padding: 0px 2px; }")
                          .arg(css(text), css(base)));
