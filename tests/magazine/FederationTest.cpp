@@ -8,6 +8,9 @@
 #include "magazine/screens/frmUBC.h"
 #include "platform/qt/ListClick.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+
 #include <sqlite3.h>
 
 namespace {
@@ -238,6 +241,11 @@ TEST_F(MagazineFederation, BeforeAnyWeightLinkTheDesignRowsShowNothing)
     frmDOD* page = Screens::show<frmDOD>();
     ASSERT_EQ(texts(page->lstWebrankings),
               QStringList({QStringLiteral("Latest Rankings:"), QStringLiteral("Click on Weight links to view.")}));
+    // The window coming to the front gives a list the focus: no link is picked.
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(page->lstWeights, &focus);
+    EXPECT_EQ(page->lstWeights->currentRow(), -1);
+    EXPECT_EQ(page->webweight, 0);
     gs().weighttable = QStringLiteral("Middleweights");
     clickRow(page->lstWebrankings, 1);
     EXPECT_EQ(page->lblboxerdetails->text(), QString());
