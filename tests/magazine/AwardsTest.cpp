@@ -4,6 +4,7 @@
 #include "calendar/screens/frmCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/OfficeEvents.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "magazine/ModAwards.h"
@@ -265,6 +266,36 @@ TEST_F(MagazineAwards, ACeremonyEndingOnTheThirtiethLeavesTheNextWelcomeInFront)
     awards->cmdNext_Click();
     EXPECT_EQ(runTicks(), 17 * 6 + 1);
     EXPECT_EQ(crafted::mails().size(), 2u);
+}
+
+TEST_F(MagazineAwards, AWatchedAwardRevealsSlowlyAndWaitsWithItsRankingForNext)
+{
+    QList<int> sounds;
+    QObject::connect(&OfficeEvents::instance(), &OfficeEvents::soundRequested, awards,
+                     [&sounds](int id) { sounds << id; });
+    awards->runawards(2007);
+    awards->cmdNext_Click();
+    awards->cmdWatch_Click();
+    EXPECT_TRUE(awards->ceremony().watching());
+    EXPECT_EQ(awards->tmrMsg->interval(), 1);
+    awards->tmrMsg_Timer();
+    EXPECT_EQ(awards->tmrMsg->interval(), 2700);
+    for (int i = 0; i < 5; ++i) awards->tmrMsg_Timer();
+    // Drum roll, bronze, silver and gold with applause; then the wait.
+    EXPECT_EQ(sounds, QList<int>({29, 2, 29, 2, 29, 2}));
+    EXPECT_FALSE(awards->tmrMsg->isActive());
+    EXPECT_TRUE(awards->cmdNext->isVisibleTo(awards));
+    ASSERT_TRUE(awards->lstResults->isVisibleTo(awards));
+    ASSERT_EQ(awards->lstResults->count(), 100);
+    EXPECT_EQ(awards->lstResults->item(0)->text(), QStringLiteral("1) 00000213 First100 LAST100"));
+    EXPECT_EQ(awards->lblName->font().pointSize(), 14);
+    // Next goes on with the following award, unwatched.
+    awards->cmdNext_Click();
+    EXPECT_EQ(awards->ceremony().awardno(), 14);
+    EXPECT_FALSE(awards->ceremony().watching());
+    EXPECT_FALSE(awards->lstResults->isVisibleTo(awards));
+    EXPECT_EQ(runTicks(), 16 * 6 + 1);
+    EXPECT_EQ(crafted::mails().size(), 1u);
 }
 
 }  // namespace
