@@ -1,10 +1,10 @@
 #pragma once
-#include "frame/screens/Screens.h"
+#include "magazine/screens/FederationPage.h"
 
 #include <QLabel>
 
 // The DOD's web site.
-class frmDOD : public GameScreen {
+class frmDOD : public FederationPage {
     Q_OBJECT
 public:
     frmDOD();
@@ -13,4 +13,11 @@ public:
 
     // The site's title.
     QLabel* imgDOD;
+    QLabel* lblweight;
+    QLabel* lblclickforinfo;
+    QPushButton* cmdDODClose;
+
+    void cmdDODClose_Click();
+    // The page losing the focus goes back to the first weight link.
+    void Form_LostFocus();
 };

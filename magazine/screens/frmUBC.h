@@ -1,10 +1,10 @@
 #pragma once
-#include "frame/screens/Screens.h"
+#include "magazine/screens/FederationPage.h"
 
 #include <QLabel>
 
 // The UBC's web site.
-class frmUBC : public GameScreen {
+class frmUBC : public FederationPage {
     Q_OBJECT
 public:
     frmUBC();
@@ -13,4 +13,7 @@ public:
 
     // The site's title.
     QLabel* imgUBC;
+    QPushButton* cmdUBCClose;
+
+    void cmdUBCClose_Click();
 };

@@ -62,7 +62,7 @@ TEST_F(CalendarYear, EveryDayRunsItsRulesAndTheCycleFollowsTheWeeks)
             }
             if (date == QDate(2007, 12, 31)) {
                 EXPECT_TRUE(inFront<frmAwards>());
-                EXPECT_EQ(Screens::get<frmAwards>()->awardyear, 2007);
+                EXPECT_EQ(Screens::get<frmAwards>()->ceremony().year(), 2007);
             }
             if (date == QDate(2008, 1, 1)) {
                 EXPECT_TRUE(inFront<frmOffice>());

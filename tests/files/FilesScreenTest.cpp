@@ -184,7 +184,7 @@ TEST_F(FilesPanelScreen, LoadsItsListsAndClosingClearsTheCode)
     panel->Command8_Click();
     ASSERT_TRUE(Screens::isLoaded<frmAwards>());
     EXPECT_TRUE(Screens::isShown(Screens::get<frmAwards>()));
-    EXPECT_EQ(Screens::get<frmAwards>()->awardyear, 2007);
+    EXPECT_EQ(Screens::get<frmAwards>()->ceremony().year(), 2007);
     const std::size_t mails = crafted::mails().size();
     panel->Command9_Click();
     EXPECT_EQ(crafted::mails().size(), mails + 1);

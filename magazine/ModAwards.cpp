@@ -1,0 +1,403 @@
+#include "magazine/ModAwards.h"
+
+#include "calendar/ModCalendar.h"
+#include "frame/GameState.h"
+#include "frame/ModEmails.h"
+#include "frame/ModSetup.h"
+#include "frame/ModWeightCount.h"
+#include "frame/OfficeEvents.h"
+#include "frame/modDatabase.h"
+#include "platform/ErrorTrail.h"
+#include "platform/VbText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ModAwards {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+int field(const dao::Recordset& rs, const char* name) { return rs.get(QString::fromLatin1(name)).toInt(); }
+
+// The boxer entry: his key, a blank and his name.
+QString boxerentry(const dao::Recordset& rs)
+{
+    const int attributes = field(rs, "power") + field(rs, "defence") + field(rs, "speed") + field(rs, "accuracy") +
+                           field(rs, "resistance");
+    const long long score = boxerscore(field(rs, "wins"), field(rs, "kos"), field(rs, "draws"), field(rs, "losses"),
+                                       field(rs, "rank"), field(rs, "gbfrank"), attributes);
+    return awardkey(score) + QStringLiteral(" ") + rs.get(QStringLiteral("fname")).toString() + QStringLiteral(" ") +
+           rs.get(QStringLiteral("sname")).toString();
+}
+
+// Every boxer entry of the class, in the order the class is read.
+void readclass(int weight, QStringList& entries, const QString& suffix)
+{
+    ModWeightCount::weightcounter(weight);
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    // The standings sort the entries themselves: the class is read in stored order.
+    auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
+    for (; !rs->eof(); rs->MoveNext()) entries << boxerentry(*rs) + suffix;
+}
+
+// The entries sorted as the standings buffer keeps them, then read from the
+// highest position down: `count` places, the best first.
+Standings rank(QStringList entries, int count, const std::function<QString(const QString&)>& displayname)
+{
+    // The buffer's order: without regard to case (the folded texts compared by
+    // character codes, as CaseLess does), each text folded once.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(entries.size());
+    for (const QString& e : entries) keyed.emplace_back(e.toCaseFolded(), e);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < entries.size(); ++i) entries[i] = keyed[i].second;
+    if (entries.size() < count)
+        throw GameError(381, QStringLiteral("ModAwards.rank"), QStringLiteral("Invalid property array index"));
+    Standings out;
+    for (int i = 1; i <= count; ++i) {
+        const QString& entry = entries.at(count - i);
+        out.details << displayname(entry);
+        out.results << CStr(i) + QStringLiteral(") ") + entry;
+    }
+    out.entries = std::move(entries);
+    return out;
+}
+
+QString rtrim(QString s)
+{
+    while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+    return s;
+}
+
+}  // namespace
+
+QString awardkey(long long value)
+{
+    const QString digits = QString::number(value < 0 ? -value : value).rightJustified(8, QLatin1Char('0'));
+    return value < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+long long boxerscore(int wins, int kos, int draws, int losses, int rank, int gbfrank, int attributes)
+{
+    // Five times the total is whole; its fifth never ends in a half.
+    const long long fivefold = 5LL * (wins + kos + draws - losses + 200 - (rank + gbfrank)) + attributes;
+    return fivefold <= 0 ? 0 : (fivefold + 2) / 5;
+}
+
+Standings classstandings(int weight)
+{
+    Standings out;
+    TRAIL_BEGIN
+    ERL(1);
+    QStringList entries;
+    readclass(weight, entries, QString());
+    ERL(2);
+    out = rank(entries, 100, [](const QString& e) { return e.mid(8); });
+    TRAIL_END("ModAwards.classstandings")
+    return out;
+}
+
+Standings poundforpound()
+{
+    Standings out;
+    TRAIL_BEGIN
+    ERL(1);
+    QStringList entries;
+    for (int weight = 1; weight <= ModWeightCount::ClassCount; ++weight) {
+        const QString awardclass =
+            QString::fromLatin1(ModWeightCount::names(weight).table).left(30).leftJustified(30, QLatin1Char(' '));
+        readclass(weight, entries, QStringLiteral(" - ") + awardclass);
+    }
+    ERL(2);
+    out = rank(entries, 1500, [](const QString& e) { return e.mid(8, e.size() - 8 - 33); });
+    TRAIL_END("ModAwards.poundforpound")
+    return out;
+}
+
+Standings managerstandings()
+{
+    Standings out;
+    TRAIL_BEGIN
+    ERL(1);
+    QString playername;
+    {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        playername = rs->get(QStringLiteral("playername")).toString();
+    }
+    ERL(2);
+    // Per class, the value of each manager's first boxer (names matched
+    // exactly, case included); a manager is credited with one boxer per class
+    // at most.
+    std::vector<std::map<QString, long long>> firstvalue(ModWeightCount::ClassCount);
+    for (int weight = 1; weight <= ModWeightCount::ClassCount; ++weight) {
+        ModWeightCount::weightcounter(weight);
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        // Stored order finds the same first boxer as the order of the managers'
+        // names: rows of one exact name keep their stored order there.
+        auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
+        auto& values = firstvalue[weight - 1];
+        for (int n = 1; n <= 100 && !rs->eof(); ++n, rs->MoveNext())
+            values.try_emplace(rs->get(QStringLiteral("manager")).toString(),
+                               rs->get(QStringLiteral("value")).toLong());
+    }
+    ERL(3);
+    QStringList entries;
+    for (int m = 1; m <= 101; ++m) {
+        QString name;
+        if (m <= 100) {
+            ModSetup::getmanager(m);
+            name = gs().managername;
+        } else {
+            name = playername;
+        }
+        long long managertotal = 0;
+        for (const auto& values : firstvalue) {
+            auto it = values.find(name);
+            if (it != values.end()) managertotal += it->second;
+        }
+        entries << awardkey(managertotal) + QStringLiteral(" ") + name;
+    }
+    ERL(4);
+    out = rank(entries, 101, [](const QString& e) { return e.mid(9); });
+    TRAIL_END("ModAwards.managerstandings")
+    return out;
+}
+
+QString welcometext(long long year)
+{
+    return CRLF + CRLF + QStringLiteral("Welcome to the ") + CStr(year) + QStringLiteral(" Revoviri Vivuza Awards") +
+           CRLF + CRLF + CRLF + QStringLiteral("In Association with:");
+}
+
+QString resultheader(long long year) { return CStr(year) + QStringLiteral(" Revoviri Vivuza Award Results:") + CRLF; }
+
+Ceremony::Ceremony()
+{
+    hooks_.daystep = [](bool& autoadvance) { ModCalendar::updatecalendar(autoadvance); };
+}
+
+void Ceremony::setHooks(Hooks hooks)
+{
+    if (!hooks.daystep) hooks.daystep = hooks_.daystep;
+    hooks_ = std::move(hooks);
+}
+
+void Ceremony::changed()
+{
+    if (hooks_.changed) hooks_.changed();
+}
+
+void Ceremony::open(long long year)
+{
+    TRAIL_BEGIN
+    ERL(1);
+    // A ceremony under way goes on undisturbed.
+    if (state_ == State::Running || state_ == State::Ending) return;
+    year_ = year;
+    awardstep_ = 6;
+    awardno_ = 16;
+    ERL(2);
+    display_.message = welcometext(year);
+    awardtext_ = resultheader(year);
+    ERL(3);
+    display_.framevisible = true;
+    display_.logovisible = true;
+    display_.picturevisible = false;
+    display_.nextvisible = true;
+    display_.watchvisible = false;
+    display_.skipvisible = false;
+    display_.windowvisible = true;
+    state_ = State::Welcome;
+    changed();
+    TRAIL_END("ModAwards.open")
+}
+
+void Ceremony::startaward(bool fromtimer)
+{
+    display_.timerinterval = 1;
+    watching_ = false;
+    display_.logovisible = false;
+    display_.nextvisible = false;
+    display_.watchvisible = false;
+    display_.skipvisible = false;
+    standings_ = Standings();
+    display_.resultsvisible = false;
+    if (hooks_.medal) hooks_.medal(4);
+    display_.picturevisible = true;
+    display_.message.clear();
+    display_.name.clear();
+    if (fromtimer) {
+        display_.messagevisible = false;
+        display_.namevisible = false;
+    }
+    awardno_ -= 1;
+    awardstep_ = 6;
+    display_.timerenabled = true;
+    state_ = State::Running;
+}
+
+void Ceremony::next()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    startaward(false);
+    changed();
+    TRAIL_END("ModAwards.next")
+}
+
+void Ceremony::gonext()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    startaward(true);
+    changed();
+    TRAIL_END("ModAwards.gonext")
+}
+
+void Ceremony::watch(bool watched)
+{
+    watching_ = watched;
+    display_.timerinterval = 1;
+    display_.timerenabled = true;
+    display_.watchvisible = false;
+    display_.skipvisible = false;
+    changed();
+}
+
+void Ceremony::announce()
+{
+    if (awardno_ == -2) {
+        ending();
+        return;
+    }
+    if (awardno_ >= 1 && awardno_ <= 15) {
+        ModWeightCount::weightcounter(awardno_);
+    } else if (awardno_ == 0) {
+        gs().weighttable = QStringLiteral("Pound For Pound");
+    } else if (awardno_ == -1) {
+        gs().weighttable = QStringLiteral("Ultimate Ringwright");
+    } else {
+        return;
+    }
+    display_.message =
+        awardno_ == -1 ? QStringLiteral("The Ultimate Ringwright of the Year...")
+                       : QStringLiteral("The ") + gs().weighttable + QStringLiteral(" Award for Boxer of the Year...");
+    awardtext_ += display_.message + QStringLiteral("$");
+}
+
+void Ceremony::standings()
+{
+    if (awardno_ >= 1 && awardno_ <= 15)
+        standings_ = classstandings(awardno_);
+    else if (awardno_ == 0)
+        standings_ = poundforpound();
+    else if (awardno_ == -1)
+        standings_ = managerstandings();
+    if (watching_) playsound(29);
+}
+
+void Ceremony::reveal(int position, const QString& caption)
+{
+    if (position >= standings_.details.size())
+        throw GameError(381, QStringLiteral("ModAwards.reveal"), QStringLiteral("Invalid property array index"));
+    display_.message = caption;
+    display_.name = rtrim(standings_.details.at(position));
+    awardtext_ += display_.message + display_.name + QStringLiteral("$");
+}
+
+void Ceremony::tick()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    if (watching_) display_.timerinterval = 2700;
+    awardstep_ -= 1;
+    ERL(2);
+    switch (awardstep_) {
+        case 5: announce(); break;
+        case 4: standings(); break;
+        case 3:
+            reveal(2, QStringLiteral("In third place..."));
+            if (watching_) {
+                if (hooks_.medal) hooks_.medal(1);
+                display_.picturevisible = true;
+                display_.namefontsize = 10;
+                playsound(2);
+                playsound(29);
+                display_.messagevisible = display_.namevisible = true;
+            }
+            break;
+        case 2:
+        case 1:
+            reveal(awardstep_ == 2 ? 1 : 0,
+                   awardstep_ == 2 ? QStringLiteral("In second place...") : QStringLiteral("The winner is..."));
+            display_.messagevisible = display_.namevisible = false;
+            if (watching_) {
+                if (hooks_.medal) hooks_.medal(awardstep_ == 2 ? 2 : 3);
+                display_.picturevisible = true;
+                display_.namefontsize = awardstep_ == 2 ? 12 : 14;
+                playsound(2);
+                if (awardstep_ == 2) playsound(29);
+                display_.messagevisible = display_.namevisible = true;
+            }
+            break;
+        case 0:
+            display_.messagevisible = display_.namevisible = false;
+            if (watching_) {
+                // A watched award waits with its full ranking for Next.
+                display_.timerenabled = false;
+                display_.resultsvisible = true;
+                display_.nextvisible = true;
+                awardtext_ += QStringLiteral("$");
+            } else {
+                awardtext_ += QStringLiteral("$");
+                ERL(3);
+                gonext();
+                return;
+            }
+            break;
+        default: break;
+    }
+    if (state_ == State::Running) changed();
+    TRAIL_END("ModAwards.tick")
+}
+
+void Ceremony::ending()
+{
+    state_ = State::Ending;
+    resulttext_ = awardtext_;
+    ModEmails::email(12, 0, 0, resulttext_);
+    // The ceremony is over before its own day step: a step onto 31 December
+    // may open the next one.
+    display_.timerenabled = false;
+    state_ = State::Hidden;
+    changed();
+    bool autoadvance = false;
+    hooks_.daystep(autoadvance);
+    stopauto();
+    showscreen(ScreenId::Office);
+    resulttext_.clear();
+    display_.messagevisible = true;
+    if (state_ == State::Hidden) {
+        display_.windowvisible = false;
+        display_.timerenabled = false;
+        display_.watchvisible = true;
+        display_.skipvisible = true;
+    }
+    changed();
+    // A welcome the day step opened stays in front of the office.
+    if (state_ == State::Welcome && hooks_.front) hooks_.front();
+}
+
+void Ceremony::abandon()
+{
+    display_.timerenabled = false;
+    display_.windowvisible = false;
+    state_ = State::Hidden;
+    resulttext_.clear();
+    changed();
+}
+
+}  // namespace ModAwards
