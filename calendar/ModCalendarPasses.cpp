@@ -4,10 +4,6 @@
 namespace ModCalendar {
 
 void missionupdate() {}
-void monthupdate() {}
-void contracts() {}
-void dayupdate() {}
 void randomevent() {}
-void trainingupdate() {}
 
 }  // namespace ModCalendar

@@ -23,6 +23,12 @@ void postnotice(const QString& text)
 
 void playsound(int id) { emit OfficeEvents::instance().soundRequested(id); }
 
+void ringphone()
+{
+    emit OfficeEvents::instance().phoneRinging();
+    playsound(25);
+}
+
 void showscreen(ScreenId screen) { emit OfficeEvents::instance().screenShown(screen); }
 
 void hidescreen(ScreenId screen) { emit OfficeEvents::instance().screenHidden(screen); }

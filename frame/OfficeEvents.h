@@ -71,6 +71,9 @@ signals:
     // The offer composer opens for a boxer.
     void composerOpened(const OfferDraft& draft);
 
+    // The office telephone rings with news for the player.
+    void phoneRinging();
+
     // A sound to play (a sound id, 0 to 29).
     void soundRequested(int id);
     // Text for the clipboard (the error report).
@@ -90,6 +93,8 @@ void shownotice(const QString& text);
 void postnotice(const QString& text);
 // A sound to play.
 void playsound(int id);
+// The office telephone rings: its ringing timer and picture, then sound 25.
+void ringphone();
 // A screen to show or hide.
 void showscreen(ScreenId screen);
 void hidescreen(ScreenId screen);

@@ -173,6 +173,11 @@ void connect()
         Screens::get<frmWriteEmail>()->open(draft);
     });
 
+    QObject::connect(events, &OfficeEvents::phoneRinging, ctx, [] {
+        office()->tmrPhone->start();
+        ModGraphics::Officegraphics(1);
+    });
+
     QObject::connect(events, &OfficeEvents::soundRequested, ctx, [](int id) { ModSounds::setsounds(id); });
     QObject::connect(events, &OfficeEvents::clipboardText, ctx, [](const QString& text) {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
