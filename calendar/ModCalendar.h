@@ -58,4 +58,12 @@ int moodterms(int unmet, int m);
 // The counter-demands' reasons, one sentence per unmet term with a demand,
 // each followed by "$"; `coin` draws 0 (the demand itself) or 1 (in general).
 QString reasons(const Terms& offer, const Terms& demand, const std::function<int()>& coin);
+
+// Training injuries. A day of a programme draws a whole number below its level
+// total times the number of abilities trained; the draws 35 and above 100 injure.
+int injuryrange(const int (&levels)[6]);
+bool injures(long long draw);
+// What an injury of kind 1 to 6 (endurance, power, defence, speed, accuracy,
+// resistance) leaves of its attribute, trained at `level`, for the draw r.
+int injuredvalue(int kind, int level, int value, double r);
 }  // namespace ModCalendar

@@ -66,16 +66,9 @@ void trainingInjury(dao::Recordset& rs)
 {
     const int daysout = static_cast<int>(Int(Rnd() * 20 + 1));
     Randomize();
-    const Ability& a = kAbilities[static_cast<std::size_t>(Int(Rnd() * 6))];
-    const int value = getInt(rs, a.attribute);
-    int loss;
-    if (getInt(rs, a.level) == 3)
-        loss = static_cast<int>(Int(Rnd() * value));
-    else if (a.maximum == 1000)
-        loss = static_cast<int>(Int(Rnd() * 100 + 100));
-    else
-        loss = static_cast<int>(Int(Rnd() * 9 + 1));
-    rs.set(field(a.attribute), std::max(0, value - loss));
+    const int kind = static_cast<int>(Int(Rnd() * 6 + 1));
+    const Ability& a = kAbilities[static_cast<std::size_t>(kind - 1)];
+    rs.set(field(a.attribute), injuredvalue(kind, getInt(rs, a.level), getInt(rs, a.attribute), Rnd()));
     rs.set(QStringLiteral("injurytext"), field(a.title));
     rs.set(QStringLiteral("traininjury"), daysout);
     endProgramme(rs);
@@ -100,15 +93,11 @@ int trainBoxer(dao::Recordset& rs)
     }
     const int traindays = getInt(rs, "traindays");
     if (traindays > 0) {
-        int total = 0, count = 0;
-        for (const Ability& a : kAbilities) {
-            const int level = getInt(rs, a.level);
-            total += level;
-            count += level > 0;
-        }
+        int levels[6];
+        for (std::size_t i = 0; i < kAbilities.size(); ++i) levels[i] = getInt(rs, kAbilities[i].level);
         Randomize();
-        const long long draw = Int(Rnd() * total * count);
-        if (draw == 35 || draw > 100) {
+        const long long draw = Int(Rnd() * injuryrange(levels));
+        if (injures(draw)) {
             trainingInjury(rs);
         } else {
             rs.set(QStringLiteral("traindays"), traindays - 1);
@@ -135,6 +124,30 @@ int trainBoxer(dao::Recordset& rs)
 }
 
 }  // namespace
+
+int injuryrange(const int (&levels)[6])
+{
+    int total = 0, count = 0;
+    for (int level : levels) {
+        total += level;
+        count += level > 0;
+    }
+    return total * count;
+}
+
+bool injures(long long draw) { return draw == 35 || draw > 100; }
+
+int injuredvalue(int kind, int level, int value, double r)
+{
+    int loss;
+    if (level == 3)
+        loss = static_cast<int>(Int(r * value));  // Advanced: up to all but one point
+    else if (kind == 1)
+        loss = static_cast<int>(Int(r * 100 + 100));
+    else
+        loss = static_cast<int>(Int(r * 9 + 1));
+    return std::max(0, value - loss);
+}
 
 void trainingupdate()
 {
