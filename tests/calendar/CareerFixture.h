@@ -33,6 +33,8 @@ protected:
 
     void TearDown() override
     {
+        // No handler met a failure (the error report would have been shown).
+        EXPECT_EQ(dlg->texts(), QStringList());
         spy.reset();
         GameFixture::TearDown();
     }
