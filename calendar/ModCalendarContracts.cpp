@@ -18,6 +18,9 @@ namespace ModCalendar {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kConcerned = QStringLiteral(
+    "player=true OR contractfightsoffer>=0 OR contractrankoffer>=0 OR contractvalueoffer>=0 OR "
+    "contractpercentoffer>=0");
 
 int IntRnd(double scale, double offset = 0) { return static_cast<int>(Int(Rnd() * scale + offset)); }
 
@@ -280,7 +283,8 @@ void contracts()
         ModWeightCount::weightcounter(weight);
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + g.weighttable);
-        for (; !rs->eof(); rs->MoveNext()) {
+        // Only the stable's rows and the rows with an offer pending have anything to do today.
+        for (rs->FindFirst(kConcerned); !rs->NoMatch(); rs->FindNext(kConcerned)) {
             ERL(4);
             bool judgeoffer = false;
             const bool player = rs->get(QStringLiteral("player")).toBool();

@@ -83,7 +83,10 @@ void dayupdate()
         ModWeightCount::weightcounter(weight);
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + g.weighttable);
-        for (; !rs->eof(); rs->MoveNext()) {
+        // Only the stable's rows and the rows holding an item of the telephone have anything to do.
+        const QString concerned =
+            QStringLiteral("player=true OR ubcfightoffer=true OR gbffightoffer=true OR injurymessage>' '");
+        for (rs->FindFirst(concerned); !rs->NoMatch(); rs->FindNext(concerned)) {
             ERL(3);
             const bool player = rs->get(QStringLiteral("player")).toBool();
             if (player && getInt(*rs, "traindays") == 0 && getInt(*rs, "traininjury") == 0) {
