@@ -151,3 +151,32 @@ TEST_F(CalendarMonth, AMonthClosesAndDecemberTurnsTheYear)
 }
 
 }  // namespace
+
+namespace {
+
+class CalendarPasses : public GameFixture {};
+
+TEST_F(CalendarPasses, AFailureCarriesThePassNameOnItsTrail)
+{
+    crafted::build(QString());  // a career file whose career record is missing
+    const struct {
+        const char* entry;
+        std::function<void()> pass;
+    } passes[] = {
+        {"ModCalendar.contracts(1):", [] { ModCalendar::contracts(); }},
+        {"ModCalendar.dayupdate(1):", [] { ModCalendar::dayupdate(); }},
+        {"ModCalendar.trainingupdate(1):", [] { ModCalendar::trainingupdate(); }},
+        {"ModCalendar.monthupdate(2):", [] { ModCalendar::monthupdate(3); }},
+    };
+    for (const auto& p : passes) {
+        try {
+            p.pass();
+            ADD_FAILURE() << p.entry << " did not fail";
+        } catch (const GameError& e) {
+            EXPECT_TRUE(e.source.startsWith(QString::fromLatin1(p.entry))) << e.source.toStdString();
+            EXPECT_EQ(e.number, dao::err::NoCurrentRecord);
+        }
+    }
+}
+
+}  // namespace
