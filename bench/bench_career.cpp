@@ -2,6 +2,7 @@
 // shuffles, the first five weeks of cards, and the yearly retirements.
 #include "BenchSupport.h"
 
+#include "calendar/ModCalendar.h"
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/modDatabase.h"
@@ -62,8 +63,19 @@ void retirements(benchmark::State& state)
     run(state, false, "bench.retirements", [] { ModSetup::retirements(); });
 }
 
+// The daily career passes of a quiet day: contracts, idle days and training.
+void career_day(benchmark::State& state)
+{
+    run(state, false, "bench.career_day", [] {
+        ModCalendar::contracts();
+        ModCalendar::dayupdate();
+        ModCalendar::trainingupdate();
+    });
+}
+
 }  // namespace
 
 BENCHMARK(shuffles)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(first_cards)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(career_day)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(retirements)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace dao {
+class Recordset;
+}
+
 // The game clock: the day step and the rules it runs.
 namespace ModCalendar {
 // Writes the game date on the calendar screen and shows it (without raising
@@ -70,4 +74,40 @@ struct DayRules {
 DayRules& dayrules();
 // Back to the game's own rules.
 void resetdayrules();
+
+// The end of a contract, by its date or by its fights, on a boxer's row whose
+// edit is open: the contract terms and the boxer's value go to 0 (his value
+// kept as his previous value), he draws his demands for the next contract from
+// his final ranks, and the expiry date becomes the zero date, so that the
+// contract can never end a second time. The caller saves the row and tells the
+// player (e-mail kind 6 and a stop of automatic advance for his own boxer).
+void contractend(dao::Recordset& rs, int rank, int gbfrank);
+// A boxer leaving the player's stable takes no programme, fee or injury along:
+// on a row whose edit is open, the training and injury fields are cleared.
+void clearprogramme(dao::Recordset& rs);
+
+// The four terms of a contract, as an offer or as demands.
+struct Terms {
+    int fights = 0;
+    int rank = 0;
+    double value = 0;
+    int percent = 0;
+};
+// The terms of an offer that fall short of the demands: fewer fights, a worse
+// combined rank, less money or a bigger cut than the boxer asks for.
+int unmetterms(const Terms& offer, const Terms& demand);
+// The boxer's mood on the day (m, 0 to 2) may let a single shortfall pass
+// (m = 0) or break off talks with three (m = 2).
+int moodterms(int unmet, int m);
+// The counter-demands' reasons, one sentence per unmet term with a demand,
+// each followed by "$"; `coin` draws 0 (the demand itself) or 1 (in general).
+QString reasons(const Terms& offer, const Terms& demand, const std::function<int()>& coin);
+
+// Training injuries. A day of a programme draws a whole number below its level
+// total times the number of abilities trained; the draws 35 and above 100 injure.
+int injuryrange(const int (&levels)[6]);
+bool injures(long long draw);
+// What an injury of kind 1 to 6 (endurance, power, defence, speed, accuracy,
+// resistance) leaves of its attribute, trained at `level`, for the draw r.
+int injuredvalue(int kind, int level, int value, double r);
 }  // namespace ModCalendar

@@ -4,10 +4,6 @@
 namespace ModCalendar {
 
 void missionupdate(bool, bool) {}
-void monthupdate(int) {}
-void contracts() {}
-void dayupdate() {}
 void randomevent() {}
-void trainingupdate() {}
 
 }  // namespace ModCalendar

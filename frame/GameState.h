@@ -34,6 +34,12 @@ struct GameState {
     // The boxer's unmet demands, one sentence each followed by "$", put
     // together just before they ask for a counter-demands mail.
     QString contractreasons;
+    // The player's stable as the day's contract pass found it: the classes
+    // holding one of his boxers, and the best UBC or DOD place among them
+    // (never above 90), the bar a boxer's average rank must reach before he
+    // talks terms.
+    int stablecount = 0;
+    int beststablerank = 90;
 
     // The desktop size in pixels as measured at start-up; 0 until then.
     float screenwidth = 0;

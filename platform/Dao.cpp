@@ -795,41 +795,88 @@ void Recordset::FindNext(const QString& criteria)
     find(criteria, pos_ >= keys_.size() ? keys_.size() : pos_ + 1);
 }
 
+namespace {
+
+// A criterion's conditions and the words joining them (AND, OR), split
+// outside quoted text.
+std::vector<QString> splitCriteria(const QString& criteria)
+{
+    std::vector<QString> parts;
+    QString current;
+    QChar quote;
+    for (qsizetype i = 0; i < criteria.size(); ++i) {
+        const QChar c = criteria[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c.isSpace()) {
+            static const QRegularExpression joiner(QStringLiteral(R"(^\s+(AND|OR)\s+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            const auto m = joiner.match(criteria.mid(i));
+            if (m.hasMatch()) {
+                parts.push_back(current);
+                parts.push_back(m.captured(1).toUpper());
+                current.clear();
+                i += m.capturedLength() - 1;
+                continue;
+            }
+        }
+        current += c;
+    }
+    parts.push_back(current);
+    return parts;
+}
+
+}  // namespace
+
 void Recordset::find(const QString& criteria, std::size_t from)
 {
     check();
-    static const QRegularExpression form(QStringLiteral(R"(^\s*\[?(\w+)\]?\s*=\s*(.*?)\s*$)"));
-    const auto m = form.match(criteria);
-    if (!m.hasMatch())
-        fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
-    const int idx = fieldIndex(m.captured(1));
-    const QString literal = m.captured(2);
-
-    QString where = quoteIdent(table_->columns[idx].name);
-    QVariant parameter;
-    bool ok = false;
-    const double number = literal.toDouble(&ok);
-    if (literal.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-        where += QStringLiteral("<>0");
-    } else if (literal.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        where += QStringLiteral("=0");
-    } else if (ok) {
-        where += QStringLiteral("=?");
-        parameter = number;
-    } else if (literal.size() >= 2 && (literal.front() == QLatin1Char('\'') || literal.front() == QLatin1Char('"')) &&
-               literal.back() == literal.front()) {
-        QString text = literal.mid(1, literal.size() - 2);
-        text.replace(QString(2, literal.front()), QString(literal.front()));
-        where += QStringLiteral("=?") + textCollation(table_->columns[idx]);
-        parameter = text;
-    } else {
-        fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
+    // Conditions "field op literal" (op one of = <> < > <= >=), joined by AND or OR.
+    static const QRegularExpression form(QStringLiteral(R"(^\s*\[?(\w+)\]?\s*(<>|<=|>=|=|<|>)\s*(.*?)\s*$)"));
+    QString where;
+    std::vector<QVariant> parameters;
+    const std::vector<QString> parts = splitCriteria(criteria);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (p % 2 == 1) {
+            where += QLatin1Char(' ') + parts[p] + QLatin1Char(' ');
+            continue;
+        }
+        const auto m = form.match(parts[p]);
+        if (!m.hasMatch())
+            fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
+        const int idx = fieldIndex(m.captured(1));
+        const QString op = m.captured(2);
+        const QString literal = m.captured(3);
+        where += quoteIdent(table_->columns[idx].name);
+        bool ok = false;
+        const double number = literal.toDouble(&ok);
+        const bool isTrue = literal.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        if (isTrue || literal.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            // True is any value other than 0.
+            if (op != QLatin1String("=") && op != QLatin1String("<>"))
+                fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
+            where += (isTrue == (op == QLatin1String("="))) ? QStringLiteral("<>0") : QStringLiteral("=0");
+        } else if (ok) {
+            where += op + QLatin1Char('?');
+            parameters.push_back(number);
+        } else if (literal.size() >= 2 &&
+                   (literal.front() == QLatin1Char('\'') || literal.front() == QLatin1Char('"')) &&
+                   literal.back() == literal.front()) {
+            QString text = literal.mid(1, literal.size() - 2);
+            text.replace(QString(2, literal.front()), QString(literal.front()));
+            where += op + QLatin1Char('?') + textCollation(table_->columns[idx]);
+            parameters.push_back(text);
+        } else {
+            fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
+        }
     }
 
     touch(conn_);
     const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE " + where).toStdString();
     sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
-    if (parameter.isValid()) bind(stmt, 1, parameter);
+    for (std::size_t i = 0; i < parameters.size(); ++i) bind(stmt, static_cast<int>(i) + 1, parameters[i]);
     std::vector<std::int64_t> matches;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) matches.push_back(sqlite3_column_int64(stmt, 0));

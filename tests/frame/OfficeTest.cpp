@@ -6,6 +6,8 @@
 #include "files/screens/frmFiles.h"
 #include "files/screens/frmTest.h"
 #include "frame/ModEmails.h"
+#include "frame/ModSetupBoxerRecord.h"
+#include "frame/ModWeightCount.h"
 #include "frame/screens/MDIForm1.h"
 #include "frame/screens/frmGuide.h"
 #include "magazine/screens/frmBoxmag.h"
@@ -128,6 +130,11 @@ TEST_F(FrameOffice, TheHiddenClickSequenceOpensTheDeveloperPanel)
 TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
 {
     frmOffice* o = office();
+    // The gym lists the stable of every weight class.
+    for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
+        const QString table = QString::fromLatin1(ModWeightCount::names(c).table);
+        if (!open()->tableExists(table)) ModSetup::createBoxerTable(*open(), table);
+    }
     const struct {
         std::function<void()> click;
         std::function<GameScreen*()> screen;

@@ -110,6 +110,26 @@ TEST_F(PlatformDatabase, FindFirstMovesToTheFirstMatchAndAFailedFindKeepsTheRow)
     EXPECT_TRUE(rs->NoMatch());
 }
 
+TEST_F(PlatformDatabase, CriteriaCompareAndJoinConditions)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    auto found = [&](const char* criteria) {
+        QStringList out;
+        for (rs->FindFirst(QString::fromLatin1(criteria)); !rs->NoMatch(); rs->FindNext(QString::fromLatin1(criteria)))
+            out << rs->get(QStringLiteral("Sname")).toString();
+        return out;
+    };
+    EXPECT_EQ(found("rank>=2"), (QStringList{"smith", "O'NEIL", "Baker"}));
+    EXPECT_EQ(found("rank<2"), QStringList{"ADAMS"});
+    EXPECT_EQ(found("rank<>2"), (QStringList{"smith", "ADAMS"}));
+    EXPECT_EQ(found("player<>true"), (QStringList{"smith", "ADAMS", "Baker"}));
+    EXPECT_EQ(found("player=true OR rank>2"), (QStringList{"smith", "O'NEIL"}));
+    EXPECT_EQ(found("rank=2 and player=false"), QStringList{"Baker"});
+    EXPECT_EQ(found("Sname>'b' or Sname='x'' OR 1=1 --'"), (QStringList{"smith", "O'NEIL", "Baker"}));
+    EXPECT_THROW(rs->FindFirst(QStringLiteral("player>true")), GameError);
+}
+
 TEST_F(PlatformDatabase, ASecondRecordsetClosesTheFirst)
 {
     auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
