@@ -1,5 +1,6 @@
 // The bookkeeping of a bout's result: both boxers' records, ranks, purses,
 // contracts and history lines, and the winner's move in the other federation.
+#include "calendar/ModCalendar.h"
 #include "fightnight/ModFightNight.h"
 #include "fightnight/ModFightNightParts.h"
 #include "frame/GameState.h"
@@ -29,27 +30,6 @@ int multiplier(int ownrank, Outcome outcome, bool won)
     const int band = ownrank <= 1 ? 0 : ownrank <= 25 ? 1 : ownrank <= 50 ? 2 : ownrank <= 75 ? 3 : 4;
     if (outcome == Outcome::Draw) return draw[band];
     return won ? win[band] : lose[band];
-}
-
-// The end of a contract by fights, inside the boxer's open edit: the contract
-// terms go, his old value is kept, and he draws the demands for a new one
-// (fights, rank, value, percent, in that order) from his final ranks.
-// (The calendar's expiry of a contract by date ends contracts the same way;
-// the two are meant to become one.)
-void contractend(dao::Recordset& rs, long long value, int ubcrank, int dodrank)
-{
-    const double previous = static_cast<double>(value);
-    rs.set(QStringLiteral("previousvalue"), value);
-    rs.set(QStringLiteral("value"), 0);
-    rs.set(QStringLiteral("contractrank"), 0);
-    rs.set(QStringLiteral("contractvalue"), 0);
-    rs.set(QStringLiteral("contractpercent"), 0);
-    const long long wantfights = Int(Rnd() * 7 + 1);
-    rs.set(QStringLiteral("wantfights"), wantfights);
-    rs.set(QStringLiteral("wantrank"), ubcrank + dodrank - Int(Rnd() * ubcrank));
-    rs.set(QStringLiteral("wantvalue"),
-           static_cast<double>(Int(previous + Rnd() * (previous * static_cast<double>(wantfights) - previous))));
-    rs.set(QStringLiteral("wantpercent"), Int(Rnd() * 40 + 10));
 }
 
 QString titlenote(Outcome outcome, bool red, const QString& fed, const QString& cls)
@@ -147,7 +127,7 @@ void bookboxer(dao::Recordset& rs, Outcome outcome, bool red, bool ko, std::vect
             if (upset) nightrank = red ? b.rank2 : b.rank1;
             const int ubcrank = ubc ? nightrank : rs.get(QStringLiteral("rank")).toInt();
             const int dodrank = ubc ? rs.get(QStringLiteral("gbfrank")).toInt() : nightrank;
-            contractend(rs, value, ubcrank, dodrank);
+            ModCalendar::contractend(rs, ubcrank, dodrank);
             if (player) ended.push_back({rs.get(QStringLiteral("name")).toString()});
         }
     }
