@@ -9,8 +9,11 @@ void displaycalendar();
 void updatecalendar(bool& autoadvance);
 
 // The day step's passes.
-// The assistant's missions that are due today.
-void missionupdate();
+// The assistant's missions that are due today: the out-of-contract search
+// (`ooc`) and the scouting (`scout`), the search first.
+void missionupdate(bool ooc, bool scout);
+// Copies the game file to its backup, replacing the previous one.
+void databasebackup();
 // The previous month's books, on the first day of a month.
 void monthupdate();
 // Contracts that expire, and the player's offers judged.

@@ -3,7 +3,6 @@
 
 namespace ModCalendar {
 
-void missionupdate() {}
 void monthupdate() {}
 void contracts() {}
 void dayupdate() {}

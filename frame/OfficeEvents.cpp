@@ -26,3 +26,7 @@ void playsound(int id) { emit OfficeEvents::instance().soundRequested(id); }
 void showscreen(ScreenId screen) { emit OfficeEvents::instance().screenShown(screen); }
 
 void hidescreen(ScreenId screen) { emit OfficeEvents::instance().screenHidden(screen); }
+
+void ringphone() { emit OfficeEvents::instance().phoneRinging(); }
+
+void silencephone() { emit OfficeEvents::instance().phoneSilenced(); }

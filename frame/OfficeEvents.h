@@ -71,6 +71,10 @@ signals:
     // The offer composer opens for a boxer.
     void composerOpened(const OfferDraft& draft);
 
+    // The office telephone starts ringing; it stops and shows its unlit picture.
+    void phoneRinging();
+    void phoneSilenced();
+
     // A sound to play (a sound id, 0 to 29).
     void soundRequested(int id);
     // Text for the clipboard (the error report).
@@ -90,6 +94,9 @@ void shownotice(const QString& text);
 void postnotice(const QString& text);
 // A sound to play.
 void playsound(int id);
+// The office telephone rings, or falls quiet with its unlit picture.
+void ringphone();
+void silencephone();
 // A screen to show or hide.
 void showscreen(ScreenId screen);
 void hidescreen(ScreenId screen);

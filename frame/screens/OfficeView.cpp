@@ -173,6 +173,16 @@ void connect()
         Screens::get<frmWriteEmail>()->open(draft);
     });
 
+    QObject::connect(events, &OfficeEvents::phoneRinging, ctx, [] {
+        QTimer* t = office()->tmrPhone;
+        if (!t->isActive()) t->start();
+    });
+    QObject::connect(events, &OfficeEvents::phoneSilenced, ctx, [] {
+        frmOffice* o = office();
+        o->tmrPhone->stop();
+        o->imgTelephone->setPixmap(QPixmap());
+    });
+
     QObject::connect(events, &OfficeEvents::soundRequested, ctx, [](int id) { ModSounds::setsounds(id); });
     QObject::connect(events, &OfficeEvents::clipboardText, ctx, [](const QString& text) {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
