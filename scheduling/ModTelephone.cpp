@@ -119,7 +119,7 @@ ClassRows::ClassRows(int weight)
 
 Boxer ClassRows::at(int row)
 {
-    if (row < 0) return {};
+    if (row < 0 || row >= rs_->RecordCount()) return {};
     rs_->MoveFirst();
     for (int i = 0; i < row && !rs_->eof(); ++i) rs_->MoveNext();
     if (rs_->eof()) return {};
@@ -190,7 +190,7 @@ QStringList phonebook()
     ModWeightCount::weightcounter(1);
     auto db = modDatabase::OpenDatabase(kGameFile);
     auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable);
-    for (int n = 0; n < 100; ++n) {
+    for (int n = 0; n < 100 && !rs->eof(); ++n) {
         book << (rs->get(QStringLiteral("player")).toBool() ? rs->get(QStringLiteral("sparemanager"))
                                                             : rs->get(QStringLiteral("manager")))
                     .toString();

@@ -28,6 +28,7 @@ public:
     template <class F>
     void each(F&& visit)
     {
+        if (rs_->RecordCount() == 0) return;
         int row = 0;
         for (rs_->MoveFirst(); !rs_->eof(); rs_->MoveNext()) visit(current(row++));
     }
