@@ -8,6 +8,7 @@
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -85,19 +86,38 @@ frmTelephone::frmTelephone()
     connect(tmrCall, &QTimer::timeout, this, &frmTelephone::tmrCall_Timer);
 }
 
+namespace {
+
+// Notes which row of a list was selected when a mouse press reaches it, before
+// the list itself handles the press.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
+    int rowBeforePress = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) rowBeforePress = list_->currentRow();
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+};
+
+}  // namespace
+
 // A list's step runs when its row changes, and again when the player clicks
 // the row that is already selected.
 void frmTelephone::wire(QListWidget* list, void (frmTelephone::*handler)())
 {
-    onRowClick(list, [this, handler] {
-        stepRan_ = true;
-        QTimer::singleShot(0, this, [this] { stepRan_ = false; });
-        (this->*handler)();
-    });
-    connect(list, &QListWidget::itemPressed, this, [this, list, handler](QListWidgetItem* item) {
-        const bool ran = stepRan_;
-        stepRan_ = false;
-        if (!ran && item && list->row(item) == list->currentRow()) (this->*handler)();
+    onRowClick(list, [this, handler] { (this->*handler)(); });
+    auto* watch = new PressWatch(list);
+    connect(list, &QListWidget::itemPressed, this, [this, list, watch, handler](QListWidgetItem* item) {
+        const int before = watch->rowBeforePress;
+        watch->rowBeforePress = -1;
+        if (item && before >= 0 && list->row(item) == before) (this->*handler)();
     });
 }
 

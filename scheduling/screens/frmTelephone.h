@@ -58,6 +58,4 @@ private:
     static void say(QLabel* line, const QString& text);
     // The conversation has ended: the last line, Hang Up, the book out of use.
     void ended(QLabel* line, const QString& text);
-
-    bool stepRan_ = false;  // a row change ran its step during the current press
 };
