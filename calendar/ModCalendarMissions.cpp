@@ -51,7 +51,10 @@ void missionupdate(bool ooc, bool scout)
         scoutname = career->get(QStringLiteral("aSCOUTmissionname")).toString();
     }
 
-    if (ooc) {
+    // A mission without a class (already reported) has nothing left to do.
+    const auto isClass = [](int weight) { return weight >= 1 && weight <= ModWeightCount::ClassCount; };
+
+    if (ooc && isClass(oocweight)) {
         // Every boxer of the class out of contract is mailed and put on file.
         ERL(2);
         ModWeightCount::weightcounter(oocweight);
@@ -81,7 +84,7 @@ void missionupdate(bool ooc, bool scout)
         endMission("aOOCmissionweight", "aOOCmissionname");
     }
 
-    if (scout) {
+    if (scout && isClass(scoutweight)) {
         // The scouted boxer is put on file; one no longer in his class (renamed,
         // retired) cannot be.
         ERL(6);

@@ -88,6 +88,10 @@ TEST_F(CalendarMissions, AVanishedBoxerIsNoFailure)
     EXPECT_EQ(notices, QStringList{QStringLiteral("I could not find GONE Someone! A")});
     EXPECT_EQ(crafted::careerText("aSCOUTmissionweight"), QStringLiteral("0"));
     EXPECT_EQ(crafted::careerText("aSCOUTmissionname"), QStringLiteral(" "));
+    // A mission already reported has no class left: nothing more is said.
+    run(true, true);
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_TRUE(crafted::mails().empty());
 }
 
 }  // namespace
