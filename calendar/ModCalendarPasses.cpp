@@ -3,7 +3,6 @@
 
 namespace ModCalendar {
 
-void missionupdate(bool, bool) {}
 void randomevent() {}
 
 }  // namespace ModCalendar

@@ -121,8 +121,6 @@ void silencephone();
 void boardtext(const QString& text);
 // A sound to play.
 void playsound(int id);
-// The office telephone rings: its ringing timer and picture, then sound 25.
-void ringphone();
 // A screen to show or hide.
 void showscreen(ScreenId screen);
 void hidescreen(ScreenId screen);

@@ -248,7 +248,7 @@ void connect()
     QObject::connect(events, &OfficeEvents::phoneRinging, ctx, [](bool ringing) {
         frmOffice* o = office();
         if (ringing) {
-            o->tmrPhone->start();
+            if (!o->tmrPhone->isActive()) o->tmrPhone->start();
             ModGraphics::Officegraphics(1);
         } else {
             o->imgTelephone->setPixmap(QPixmap());

@@ -28,6 +28,16 @@ namespace {
 class FrameOffice : public MailFixture {
 protected:
     frmOffice* office() { return Screens::get<frmOffice>(); }
+    // The telephone looks through every weight class for waiting calls: the
+    // classes this fixture leaves out are made, empty.
+    void everyClass()
+    {
+        auto db = open();
+        for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
+            const QString table = QString::fromLatin1(ModWeightCount::names(c).table);
+            if (!db->tableExists(table)) ModSetup::createBoxerTable(*db, table);
+        }
+    }
 };
 
 TEST_F(FrameOffice, ANewMailBlinksTheIconForTenTicks)
@@ -59,6 +69,7 @@ TEST_F(FrameOffice, ANewMailBlinksTheIconForTenTicks)
 
 TEST_F(FrameOffice, TheTelephoneRingsTenTicksAndAStoppedRingGoesOnFromItsCount)
 {
+    everyClass();
     frmOffice* o = office();
     ModGraphics::Officegraphics(1);
     const QImage ringing = o->imgTelephone->pixmap().toImage();
@@ -129,6 +140,7 @@ TEST_F(FrameOffice, TheHiddenClickSequenceOpensTheDeveloperPanel)
 
 TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
 {
+    everyClass();
     frmOffice* o = office();
     // The gym lists the stable of every weight class.
     for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
@@ -154,6 +166,7 @@ TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
         EXPECT_TRUE(Screens::isShown(screen)) << screen->screenName().toStdString();
         EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(screen)) << screen->screenName().toStdString();
     }
+    for (const auto& d : dlg->shown) ADD_FAILURE() << d.text.toStdString();
     EXPECT_TRUE(dlg->shown.empty());
 }
 
