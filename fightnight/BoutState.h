@@ -187,4 +187,25 @@ struct BoutState : BoutFightFields {
     bool TimerAmbience = false;
     // The night runs without the player: every class is staged unwatched.
     bool automaticnight = false;
+
+    // The watched bout's clocks: the round clock, the punch animation, the
+    // fall and the count; whether each runs and its interval in ms.
+    bool Timer1 = false, TimerAnim = false, tmrCount = false, tmrCountAnim = false;
+    int timer1interval = 500, animinterval = 50, countinterval = 500, countaniminterval = 10;
+    // What the ring screen shows: the round and clock captions, the message
+    // frame with its buttons, the strategy panel, the cut marks shown per
+    // corner, the stat labels' suffixes and the belts (0 none, else the belt
+    // frame's sub-code).
+    QString roundcaption, timercaption;
+    bool timervisible = false;
+    QString msgtext;
+    bool msgvisible = false, showwatch = false, shownext = false, showskip = false;
+    bool strategyvisible = false;
+    int redmarks = 0, bluemarks = 0;
+    QString powsuffix1, defsuffix1, spdsuffix1, accsuffix1;
+    QString powsuffix2, defsuffix2, spdsuffix2, accsuffix2;
+    int redbelt = 0, bluebelt = 0;
+    // The ring view's pictures: the boxers' sprite and the second sprite
+    // (empty = none).
+    QString spritepicture, specialpicture;
 };

@@ -149,8 +149,28 @@ void introduce(BoutState& b)
     b.stratdefence2 = b.defence2;
     b.stratspeed2 = b.speed2;
     b.strataccuracy2 = b.accuracy2;
+    playsound(4);
+    b.TimerAmbience = true;
+    emit OfficeEvents::instance().fightAmbience(true);
+    b.msgvisible = true;
+    detail::showframe(0, 0);
+    detail::showframe(51, 1);
+    const bool ubcnight = b.org == QLatin1String("UBC");
     b.RedFlag = b.nation1.toUpper() + QStringLiteral("-L");
+    detail::showframe(1, 0);
+    // A champion shows his belt: the red corner this federation's, the blue
+    // corner the other federation's.
+    if (b.rank1 == 1) {
+        detail::showframe(54, ubcnight ? 1 : 2);
+    }
     b.BlueFlag = b.nation2.toUpper() + QStringLiteral("-R");
+    detail::showframe(2, 0);
+    if (b.otherrank2 == 1) {
+        detail::showframe(54, ubcnight ? 3 : 4);
+    }
+    b.roundcaption = QStringLiteral("Round") + kCrLf + CStr(b.currentround);
+    b.timercaption = QStringLiteral("3:00");
+    b.timervisible = true;
     b.redinfo =
         infotext(b.firstname1, b.surname1, b.nation1, b.org, b.rank1, b.fights1, b.wins1, b.losses1, b.draws1, b.kos1);
     b.introtext1 = introtext(QStringLiteral("In the Red Corner..."), b.firstname1, b.surname1, b.nation1, b.rank1,
@@ -400,6 +420,14 @@ void reset()
     b.stratspeed1 = b.stratspeed2 = b.strataccuracy1 = b.strataccuracy2 = 0;
     b.titletext.clear();
     b.frame = 0;
+    // A new bout starts with bare stat labels, no cut marks, no belts, no
+    // panel and the ring empty of sprites.
+    b.powsuffix1.clear(), b.defsuffix1.clear(), b.spdsuffix1.clear(), b.accsuffix1.clear();
+    b.powsuffix2.clear(), b.defsuffix2.clear(), b.spdsuffix2.clear(), b.accsuffix2.clear();
+    b.redmarks = b.bluemarks = 0;
+    b.redbelt = b.bluebelt = 0;
+    b.strategyvisible = false;
+    b.Timer1 = b.TimerAnim = b.tmrCount = b.tmrCountAnim = false;
     TRAIL_END("frmFights.reset")
 }
 
@@ -449,8 +477,10 @@ void nextclicked()
 {
     TRAIL_BEGIN
     BoutState& b = g_state;
+    b.showwatch = b.shownext = b.showskip = false;
     if (b.msgstate == QLatin1String("RESULT") || b.msgstate == QLatin1String("JUDGES")) {
         ERL(1);
+        b.msgtext.clear();
         b.tmrMsgInterval = 1500;
         settmrmsg(false);
         ERL(2);

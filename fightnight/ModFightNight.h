@@ -53,4 +53,77 @@ void settmrmsg(bool enabled);
 QString slottitleof(int slot);
 int scheduledroundsof(int slot);
 
+// ---- The watched bout. The screen owns the clocks and calls these on their
+// ticks; what happens goes out through OfficeEvents' fight signals.
+
+// The round clock's tick: bars, one second off the clock, range time, the
+// round end, and in a quiet second an exchange or a turn of the ring.
+void roundtick();
+// The punch animation's tick: drift, sway, walk-out, stance and the punch.
+void animtick();
+// The fall after a knockdown, and the referee's count.
+void countanimtick();
+void counttick();
+// The message sequencer's tick (introduction, statistics, judges, result).
+void msgtick();
+// Watch Fight: the message timer stops and the first break opens.
+void watchclicked();
+
+// The exchange of one corner's punch.
+void redattack();
+void blueattack();
+// What a landed punch does to the other boxer; `puncher` "red" or "blue",
+// `punchtype` "points" or "power".
+void damage(const QString& puncher, const QString& punchtype);
+
+// The end of a round: bell, recovery, cuts, judges, statistics, then the next
+// round or the verdict. Run by the round clock when it reaches 0:00.
+void roundend();
+// The cut treatment between rounds.
+void cuts();
+// A break opens: the computer's corner, the round's statistics closed, the
+// panel shown or the next round started.
+void strategy();
+// The panel's Confirm: the bell and the walk-out of the next round.
+void confirmround();
+// The fight speed: one fight second lasts `value` ms (1 to 1000).
+void setspeed(int value);
+// The player's choice on the strategy panel: option 1 to 19.
+void strategyoption(int option);
+// The computer works the corners that are not the player's.
+void autostrategy();
+
+// The judges: one round on the three cards; the verdict after the last round.
+void judgescore();
+void judgeresult();
+
+// Statistics: "pre" at the bell folds the round into the bout, "post" clears
+// the round before the next.
+void updatestats(const QString& stage);
+// The percentage of `landed` out of `thrown` (at least 1), as the pages show it.
+int landedpercent(int landed, int thrown);
+// The three pages of the statistics after a round.
+QString timepage();
+QString roundpage();
+QString boutpage();
+
+// The ring view's picture sets: what frame code and sub-code load, and which
+// variables they set.
+struct FrameStep {
+    enum class Into { Nothing, Ring, RedFlag, BlueFlag, Sprite, RedBelt, BlueBelt };
+    Into into = Into::Nothing;
+    // The picture for `into`; for the sprite frames empty keeps the sprite.
+    QString picture;
+    // The second sprite: `special` loaded into it, or emptied.
+    QString special;
+    bool clearspecial = false;
+    // Frame 0 empties both sprites and loads the blood drop into the twelve marks.
+    bool clearsprites = false;
+    QString marks;
+    bool redraw = false;
+};
+// Works out the step and sets the positions and angle it gives in the
+// night's state; a code outside 0 to 54 selects nothing.
+FrameStep fightframe(int framecode, int subcode);
+
 }  // namespace ModFightNight

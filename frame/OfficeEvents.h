@@ -97,6 +97,14 @@ signals:
     void fightIntroduced();
     void fightMsgTimer(bool enabled, int interval);
     void fightAmbience(bool enabled);
+    // The watched bout: a picture set of the ring view to load (frame code,
+    // sub-code); the view to redraw at its angle and positions; the clocks'
+    // running states or intervals changed; the captions, bars, marks, panel
+    // or message changed (the night's state holds what to show).
+    void fightFrame(int framecode, int subcode);
+    void fightRedraw();
+    void fightTimers();
+    void fightDisplay();
 
     // Text for the clipboard (the error report).
     void clipboardText(const QString& text);
