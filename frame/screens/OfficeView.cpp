@@ -228,6 +228,19 @@ void connect()
         else
             t->stop();
     });
+    QObject::connect(events, &OfficeEvents::fightFrame, ctx, [](int framecode, int subcode) {
+        // Asking for a picture set creates the screen, as the night's set-up does.
+        Screens::get<frmFights>()->Fightsgraphics(framecode, subcode);
+    });
+    QObject::connect(events, &OfficeEvents::fightRedraw, ctx, [] {
+        if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->refresh();
+    });
+    QObject::connect(events, &OfficeEvents::fightDisplay, ctx, [] {
+        if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->refresh();
+    });
+    QObject::connect(events, &OfficeEvents::fightTimers, ctx, [] {
+        if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->synctimers();
+    });
     QObject::connect(events, &OfficeEvents::fightAmbience, ctx, [](bool enabled) {
         if (!Screens::isLoaded<frmFights>()) return;
         QTimer* t = Screens::get<frmFights>()->TimerAmbience;
