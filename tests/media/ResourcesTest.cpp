@@ -249,3 +249,55 @@ TEST_F(MediaResources, AMissingResourceFailsAtTheReadWithTheWritersTrail)
 }
 
 }  // namespace
+
+// The fight night's 84 sprites: 160 x 160 with alpha, and nothing opaque
+// outside the inscribed circle, so that a turned sprite never shows a corner.
+TEST_F(MediaResources, TheFightSpritesStayInsideTheirCircle)
+{
+    QStringList names;
+    for (const char* ch : {"RL", "BL", "RR", "BR"}) {
+        const QString c = QString::fromLatin1(ch);
+        names << "18" + c + "J"
+              << "18" + c + "H1"
+              << "18" + c + "H2"
+              << "18" + c + "H3"
+              << "18" + c + "H4"
+              << "18" + c + "HB3"
+              << "18" + c + "HBLOCKED3"
+              << "18IN" + c + "J"
+              << "18IN" + c + "JBLOCKED"
+              << "18IN" + c + "JBODY"
+              << "18OUT" + c + "JMISSED"
+              << "18" + c + "JBODY"
+              << "18" + c + "JBLOCKED";
+    }
+    names << "18IN"
+          << "18OUT"
+          << "18INCLINCH"
+          << "RESET"
+          << "REDWAIT"
+          << "BLUEWAIT"
+          << "REDINTRO"
+          << "BLUEINTRO"
+          << "REDBLOOD"
+          << "BLUEBLOOD";
+    for (int i = 0; i <= 10; ++i) names << QStringLiteral("REDDOWN%1").arg(i) << QStringLiteral("BLUEDOWN%1").arg(i);
+    ASSERT_EQ(names.size(), 84);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QImage img;
+        ASSERT_TRUE(img.loadFromData(ResourceData::read(name, QStringLiteral("GIF"))));
+        ASSERT_EQ(img.size(), QSize(160, 160));
+        ASSERT_TRUE(img.hasAlphaChannel());
+        int outside = 0, drawn = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const int a = qAlpha(img.pixel(x, y));
+                const double dx = x + 0.5 - 80, dy = y + 0.5 - 80;
+                if (a > 0) ++drawn;
+                if (a > 0 && dx * dx + dy * dy > 80.0 * 80.0) ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(drawn, 20);
+    }
+}

@@ -68,6 +68,8 @@ std::vector<Entry> catalogue()
         {"VELK-UBCWEBSITE-TITLE", {320, 120}, Kind::Transparent, [] { return drawFederationTitle(true); }},
         {"VELK-GBFWEBSITE-TITLE", {320, 120}, Kind::Transparent, [] { return drawFederationTitle(false); }},
     };
+    for (const QString& name : fighterNames())
+        list.push_back({name, {160, 160}, Kind::Transparent, [=] { return drawFighters(name); }});
     const QSize flagSize(158, 66);
     for (const QString& nation : flagNations()) {
         list.push_back({nation + "-L", flagSize, Kind::Opaque, [=] { return drawFlag(nation, flagSize); }});

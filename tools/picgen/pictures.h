@@ -36,6 +36,10 @@ QImage drawFightPoster();
 QImage drawTelephone();
 QImage drawQuickGuide();
 
+// The fight-night sprites: 160 x 160 with alpha, the boxers seen from above.
+QStringList fighterNames();
+QImage drawFighters(const QString& name);
+
 // Icons: drawn at the given square size with alpha.
 QImage drawIcon(const QString& name, int size);
 
