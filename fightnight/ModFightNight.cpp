@@ -478,9 +478,10 @@ void nextclicked()
     TRAIL_BEGIN
     BoutState& b = g_state;
     b.showwatch = b.shownext = b.showskip = false;
+    if (b.msgstate == QLatin1String("RESULT") || b.msgstate == QLatin1String("JUDGES")) b.msgtext.clear();
+    detail::display();
     if (b.msgstate == QLatin1String("RESULT") || b.msgstate == QLatin1String("JUDGES")) {
         ERL(1);
-        b.msgtext.clear();
         b.tmrMsgInterval = 1500;
         settmrmsg(false);
         ERL(2);

@@ -106,6 +106,11 @@ signals:
     void fightTimers();
     void fightDisplay();
 
+    // The error report is shown (true) and closed again (false).
+    void errorReport(bool shown);
+    // The backup has replaced the game file after a failure.
+    void databaseRestored();
+
     // Text for the clipboard (the error report).
     void clipboardText(const QString& text);
 

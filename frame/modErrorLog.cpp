@@ -115,6 +115,7 @@ void ReportError(const QString& handlerName)
                         }
                     }
                     Err().Clear();
+                    emit OfficeEvents::instance().databaseRestored();
                     return;
                 }
             }
@@ -145,7 +146,10 @@ void install()
             stopauto();
         } catch (...) {
         }
+        // The screens' clocks wait while the report is up.
+        emit OfficeEvents::instance().errorReport(true);
         RaiseToReport(handlerName, error);
+        emit OfficeEvents::instance().errorReport(false);
     });
 }
 

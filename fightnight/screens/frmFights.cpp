@@ -370,6 +370,7 @@ void frmFights::refresh()
 
 void frmFights::synctimers()
 {
+    if (paused) return;
     const BoutState& b = ModFightNight::state();
     run(Timer1, b.Timer1, b.timer1interval);
     run(TimerAnim, b.TimerAnim, b.animinterval);
@@ -383,23 +384,28 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
     const BoutState before = ModFightNight::state();
     const int weight = gs().currentweight;
     QPointer<frmFights> self(this);
-    const bool ok = EventScope(QString::fromLatin1(name)).run([&] {
-        try {
-            body();
-        } catch (...) {
-            // The clocks wait while the failure is reported.
-            if (self) {
-                for (QTimer* t : {Timer1, TimerAnim, tmrCount, tmrCountAnim, tmrMsg}) t->stop();
-            }
-            throw;
-        }
-    });
+    const bool ok = EventScope(QString::fromLatin1(name)).run(body);
+    // A night that ended or was rolled back inside the event has closed the screen.
     if (ok || !self || !Screens::isLoaded<frmFights>()) return;
+    // The failed event's work is undone in the database; so it is in the night.
     ModFightNight::state() = before;
     gs().currentweight = weight;
     refresh();
     synctimers();
     run(tmrMsg, before.tmrMsg, before.tmrMsgInterval);
+}
+
+void frmFights::pause(bool on)
+{
+    paused = on;
+    if (on) {
+        for (QTimer* t : {Timer1, TimerAnim, tmrCount, tmrCountAnim, tmrMsg, TimerAmbience}) t->stop();
+        return;
+    }
+    const BoutState& b = ModFightNight::state();
+    synctimers();
+    run(tmrMsg, b.tmrMsg, b.tmrMsgInterval);
+    run(TimerAmbience, b.TimerAmbience, TimerAmbience->interval());
 }
 
 void frmFights::cmdNext_Click()

@@ -51,6 +51,9 @@ public:
     void refresh();
     // The clocks as the night's state has them.
     void synctimers();
+    // The clocks stop while an error report is up and run on after it.
+    void pause(bool paused);
+    bool paused = false;
 
     void cmdNext_Click();
     void cmdWatch_Click();

@@ -2,6 +2,7 @@
 
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
+#include "fightnight/ModFightNight.h"
 #include "fightnight/screens/frmFights.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
@@ -240,6 +241,17 @@ void connect()
     });
     QObject::connect(events, &OfficeEvents::fightTimers, ctx, [] {
         if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->synctimers();
+    });
+    // The fight's clocks wait while an error report is up; a rollback to the
+    // backup ends the night on screen and shows the calendar.
+    QObject::connect(events, &OfficeEvents::errorReport, ctx, [](bool shown) {
+        if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->pause(shown);
+    });
+    QObject::connect(events, &OfficeEvents::databaseRestored, ctx, [] {
+        if (!Screens::isLoaded<frmFights>()) return;
+        ModFightNight::state() = BoutState{};
+        unloadSafely<frmFights>();
+        showscreen(ScreenId::Calendar);
     });
     QObject::connect(events, &OfficeEvents::fightAmbience, ctx, [](bool enabled) {
         if (!Screens::isLoaded<frmFights>()) return;

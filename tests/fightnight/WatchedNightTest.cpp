@@ -1,0 +1,200 @@
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
+
+#include "fightnight/ModFightNight.h"
+#include "fightnight/screens/RingView.h"
+#include "fightnight/screens/frmFights.h"
+#include "frame/GameState.h"
+#include "frame/OfficeEvents.h"
+#include "frame/screens/Screens.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using ModFightNight::state;
+
+class FightnightWatched : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        startGame();
+        ModFightNight::state() = BoutState{};
+    }
+
+    static void setCareer(const crafted::Fields& fields)
+    {
+        EventScope(QStringLiteral("test.career")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+            rs->Edit();
+            for (const auto& [f, v] : fields) rs->set(f, v);
+            rs->Update();
+        });
+    }
+    static dao::Value career(const char* field)
+    {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        return db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset)->get(QString::fromLatin1(field));
+    }
+
+    // Starts a night that watches `weight`.
+    frmFights* night(int weight)
+    {
+        setCareer({{"watchweight", weight}});
+        EXPECT_TRUE(
+            EventScope(QStringLiteral("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); }));
+        return Screens::get<frmFights>();
+    }
+
+    // Plays as a player would: the buttons that are up, else the clocks that run.
+    static void step(frmFights* s)
+    {
+        if (s->cmdWatch->isVisibleTo(s)) return s->cmdWatch_Click();
+        if (s->cmdNext->isVisibleTo(s)) return s->cmdNext_Click();
+        if (s->fmeStrategy->isVisibleTo(s)) {
+            s->Option[1]->click();
+            return s->cmdStrategy1ok->click();
+        }
+        if (s->tmrMsg->isActive()) s->tmrMsg_Timer();
+        if (!Screens::isLoaded<frmFights>()) return;
+        if (s->tmrCountAnim->isActive()) s->tmrCountAnim_Timer();
+        if (s->tmrCount->isActive()) s->tmrCount_Timer();
+        if (s->TimerAnim->isActive()) s->TimerAnim_Timer();
+        if (s->Timer1->isActive()) s->Timer1_Timer();
+    }
+};
+
+TEST_F(FightnightWatched, AWatchedNightPlaysThroughItsHandlersToTheEnd)
+{
+    const double score = career("playerscore").toDouble();
+    frmFights* s = night(15);
+    s->HScrollSpeed->setValue(1);
+    EXPECT_EQ(s->Timer1->interval(), 1);
+    // The first bout is the player's: his corner gets the panel between rounds.
+    BoutState& b = state();
+    b.player1 = b.playercontrol1 = true;
+    bool sawPanel = false, sawStats = false;
+    long steps = 0;
+    while (Screens::isLoaded<frmFights>() && steps < 200000) {
+        sawPanel = sawPanel || s->fmeStrategy->isVisibleTo(s);
+        sawStats = sawStats || state().msgstate == QLatin1String("STATS");
+        step(s);
+        ++steps;
+    }
+    ASSERT_FALSE(Screens::isLoaded<frmFights>()) << steps;
+    EXPECT_TRUE(sawPanel);
+    EXPECT_TRUE(sawStats);
+    EXPECT_EQ(gs().currentweight, 16);
+    EXPECT_EQ(career("watchweight").toInt(), 0);
+    EXPECT_GE(career("playerscore").toDouble(), score);
+    for (int c = 1; c <= 15; ++c)
+        for (const crafted::Fields& r : crafted::rows(c)) EXPECT_NE(r.at(QStringLiteral("booked")).toInt(), 1) << c;
+    // The watched class's four reports are stored, each with its result line.
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    const QString field =
+        db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset)->get(QStringLiteral("Flyweight1")).toString();
+    const QStringList reports = field.split(QStringLiteral("\r\n--------------------\r\n\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(reports.size(), 4) << field.toStdString();
+    for (const QString& r : reports)
+        EXPECT_TRUE(r.contains(QStringLiteral(" W ")) || r.contains(QStringLiteral(" Draw ")) ||
+                    r.contains(QStringLiteral(" DRAW ")))
+            << r.toStdString();
+}
+
+TEST_F(FightnightWatched, EachBoutStartsWithItsBeltsAndTheDefaultOptions)
+{
+    frmFights* s = night(1);
+    s->Option[5]->setChecked(true);
+    s->Option[19]->setChecked(true);
+    BoutState& b = state();
+    const bool champion = b.rank1 == 1;
+    EXPECT_EQ(b.redbelt, champion ? 1 : 0);
+    EXPECT_TRUE(b.bluebelt == 0 || b.bluebelt == 3);
+    // Skip and Next: the next bout of the class resets the panel.
+    s->cmdSkip_Click();
+    s->cmdNext_Click();
+    EXPECT_EQ(state().fightslot, 3);
+    EXPECT_TRUE(s->Option[3]->isChecked());
+    EXPECT_TRUE(s->Option[17]->isChecked());
+    EXPECT_EQ(state().redbelt, state().rank1 == 1 ? 1 : 0);
+}
+
+TEST_F(FightnightWatched, AFailedTickLeavesTheBoutAsItWasAndTheClocksPauseForTheReport)
+{
+    frmFights* s = night(1);
+    s->cmdWatch_Click();
+    BoutState& b = state();
+    ASSERT_TRUE(s->Timer1->isActive());
+    // The last second of the last round: the judges' result is booked, and its
+    // commit fails.
+    b.roundstartanim = false;
+    b.currentround = b.scheduledrounds - 1;
+    b.roundclock = 1;
+    const BoutState before = b;
+    bool pausedDuringReport = false;
+    QObject receiver;
+    QObject::connect(&OfficeEvents::instance(), &OfficeEvents::errorReport, &receiver,
+                     [&](bool shown) { pausedDuringReport = pausedDuringReport || (shown && !s->Timer1->isActive()); });
+    dlg->answerMsg(vb::vbNo);
+    dao::unit::failNext("COMMIT");
+    s->Timer1_Timer();
+    EXPECT_TRUE(pausedDuringReport);
+    EXPECT_EQ(state().roundclock, 1);
+    EXPECT_EQ(state().currentround, before.currentround);
+    EXPECT_EQ(state().msgstate, before.msgstate);
+    EXPECT_EQ(state().fightreport, before.fightreport);
+    EXPECT_EQ(state().nightincome, before.nightincome);
+    EXPECT_TRUE(s->Timer1->isActive());
+}
+
+TEST_F(FightnightWatched, ARollbackToTheBackupClosesTheRing)
+{
+    frmFights* s = night(1);
+    s->cmdWatch_Click();
+    ASSERT_TRUE(EventScope(QStringLiteral("test.backup")).run([] {
+        dao::copyDatabase(GamePath(kGameFile), GamePath(kBackupFile));
+    }));
+    BoutState& b = state();
+    b.roundstartanim = false;
+    b.currentround = b.scheduledrounds - 1;
+    b.roundclock = 1;
+    dlg->answerMsg(vb::vbYes);
+    dao::unit::failNext("COMMIT");
+    s->Timer1_Timer();
+    EXPECT_FALSE(Screens::isLoaded<frmFights>());
+    EXPECT_EQ(state().fightslot, 0);
+}
+
+TEST_F(FightnightWatched, ASpriteIsCentredOnItsPointAtAnyAngle)
+{
+    // A 20 x 10 sprite: red at its centre, green in its upper left (7 left, 3 up).
+    QPixmap sprite(20, 10);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter p(&sprite);
+        p.fillRect(9, 4, 2, 2, Qt::red);
+        p.fillRect(2, 1, 2, 2, Qt::green);
+    }
+    struct Case {
+        int angle;
+        QPoint green;
+    };
+    for (const Case& c : {Case{0, {32, 56}}, Case{90, {42, 52}}}) {
+        QImage out(100, 100, QImage::Format_ARGB32);
+        out.fill(Qt::black);
+        QPainter p(&out);
+        RingView::paint(p, QPixmap(), sprite, QPoint(40, 60), QPixmap(), QPoint(), c.angle);
+        p.end();
+        EXPECT_GT(qRed(out.pixel(39, 59)), 150) << c.angle;
+        EXPECT_GT(qRed(out.pixel(40, 60)), 150) << c.angle;
+        EXPECT_GT(qGreen(out.pixel(c.green)), 150) << c.angle;
+    }
+}
+
+}  // namespace
