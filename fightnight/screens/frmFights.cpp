@@ -91,37 +91,37 @@ frmFights::frmFights()
     // Along the top: the flags, the belts, the header and the rules.
     imgRedFlag = label(this, "imgRedFlag", 8, 6, 158, 66);
     imgBlueFlag = label(this, "imgBlueFlag", 634, 6, 158, 66);
-    Redbelt = label(this, "Redbelt", 180, 8, 135, 60);
-    Bluebelt = label(this, "Bluebelt", 485, 8, 135, 60);
-    lblHeader = label(this, "lblHeader", 250, 6, 300, 24);
+    Redbelt = label(this, "Redbelt", 8, 76, 135, 60);
+    Bluebelt = label(this, "Bluebelt", 657, 76, 135, 60);
+    lblHeader = label(this, "lblHeader", 176, 6, 448, 26);
     lblHeader->setAlignment(Qt::AlignCenter);
     QFont big = lblHeader->font();
     big.setPointSize(12);
     big.setBold(true);
     lblHeader->setFont(big);
     lblHeader->hide();
-    lblRules = label(this, "lblRules", 320, 30, 160, 34);
+    lblRules = label(this, "lblRules", 176, 34, 448, 40);
     lblRules->setAlignment(Qt::AlignCenter);
     lblRules->setWordWrap(true);
     QFont small = lblRules->font();
-    small.setPointSize(7);
+    small.setPointSize(8);
     lblRules->setFont(small);
     lblRules->hide();
 
     // The ring in the middle.
     picRing = new RingView(this);
     picRing->setObjectName(QStringLiteral("picRing"));
-    picRing->setGeometry(178, 68, 443, 368);
+    picRing->setGeometry(178, 84, 443, 368);
 
     // Each corner's information, bars and cut marks on its side.
     auto column = [&](bool red, int x) {
-        QLabel* info = label(this, red ? "lblRedInfo" : "lblBlueInfo", x, 80, 160, 150);
+        QLabel* info = label(this, red ? "lblRedInfo" : "lblBlueInfo", x, 140, 160, 140);
         info->setAlignment(red ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
         QPalette ip = info->palette();
         ip.setColor(QPalette::WindowText, red ? QColor(255, 120, 120) : QColor(130, 160, 255));
         info->setPalette(ip);
         static const char* const names[] = {"Endurance", "Power", "Defence", "Speed", "Accuracy", "Chin"};
-        int y = 236;
+        int y = 290;
         for (int i = 0; i < 6; ++i, y += 30) {
             QLabel* caption = label(this, names[i], x, y, 160, 13);
             caption->setText(QString::fromLatin1(names[i]));
@@ -136,7 +136,7 @@ frmFights::frmFights()
             if (i >= 1 && i <= 4) (red ? redlabels : bluelabels)[i - 1] = caption;
         }
         for (int i = 0; i < 6; ++i) {
-            QLabel* mark = label(this, "blood", x + (red ? i * 27 : 160 - 25 - i * 27), 420, 25, 25);
+            QLabel* mark = label(this, "blood", x + (red ? i * 27 : 160 - 25 - i * 27), 472, 25, 25);
             mark->setObjectName(
                 QStringLiteral("%1blood%2").arg(red ? QStringLiteral("red") : QStringLiteral("blue")).arg(i + 1));
             mark->hide();
@@ -148,10 +148,10 @@ frmFights::frmFights()
     lblBlueInfo = column(false, 632);
 
     // Below the ring: round, clock and the fight speed.
-    lblRound = label(this, "lblRound", 290, 442, 100, 44);
+    lblRound = label(this, "lblRound", 290, 458, 100, 44);
     lblRound->setAlignment(Qt::AlignCenter);
     lblRound->setFont(big);
-    lblTimer = label(this, "lblTimer", 410, 442, 100, 44);
+    lblTimer = label(this, "lblTimer", 410, 458, 100, 44);
     lblTimer->setAlignment(Qt::AlignCenter);
     QFont clock = big;
     clock.setPointSize(20);
@@ -173,7 +173,7 @@ frmFights::frmFights()
     // The message frame over the ring.
     fmeMsgDisplay = new QFrame(this);
     fmeMsgDisplay->setObjectName(QStringLiteral("fmeMsgDisplay"));
-    fmeMsgDisplay->setGeometry(208, 84, 384, 336);
+    fmeMsgDisplay->setGeometry(208, 100, 384, 336);
     fmeMsgDisplay->setFrameShape(QFrame::Box);
     fmeMsgDisplay->setAutoFillBackground(true);
     QPalette mp = fmeMsgDisplay->palette();
@@ -201,7 +201,7 @@ frmFights::frmFights()
     // The corner strategy panel, over the ring too.
     fmeStrategy = new QGroupBox(QStringLiteral("Strategy Selection"), this);
     fmeStrategy->setObjectName(QStringLiteral("fmeStrategy"));
-    fmeStrategy->setGeometry(208, 84, 384, 336);
+    fmeStrategy->setGeometry(208, 100, 384, 336);
     fmeStrategy->setAutoFillBackground(true);
     fmeStrategy->setPalette(mp);
     fmeStrategy->hide();
@@ -281,6 +281,8 @@ void frmFights::resetoptions()
 void frmFights::showintro()
 {
     const BoutState& b = ModFightNight::state();
+    // Only the night's end closes the ring.
+    if (QWidget* holder = Screens::subWindow(this)) holder->setWindowFlag(Qt::WindowCloseButtonHint, false);
     resetoptions();
     if (b.redbelt == 0) Redbelt->clear();
     if (b.bluebelt == 0) Bluebelt->clear();
