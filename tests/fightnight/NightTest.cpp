@@ -36,16 +36,8 @@ protected:
                          [this](double f) { fractions.push_back(f); });
     }
 
-    static void setCareer(const crafted::Fields& fields)
-    {
-        EventScope(QStringLiteral("test.career")).run([&] {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-            rs->Edit();
-            for (const auto& [f, v] : fields) rs->set(f, v);
-            rs->Update();
-        });
-    }
+    // The career record's fields, as a test sets them.
+    static void setCareer(const crafted::Fields& fields) { crafted::setCareer(fields); }
 
     // Sets fields of the row in stored place `index` (0-based) of a class.
     static void editRow(int weight, int index, const crafted::Fields& fields)
