@@ -76,6 +76,24 @@ protected:
         return out;
     }
 
+    // Every boxer at endurance 500 and 50 in the other attributes, so that
+    // both gains and losses show.
+    static void levelWorld()
+    {
+        run([] {
+            for (int c = 1; c <= 15; ++c) {
+                auto db = modDatabase::OpenDatabase(kGameFile);
+                auto rs = db->OpenRecordset(crafted::table(c), dao::dbOpenDynaset);
+                for (; !rs->eof(); rs->MoveNext()) {
+                    rs->Edit();
+                    rs->set(s("endurance"), 500);
+                    for (const char* f : {"power", "defence", "speed", "accuracy", "resistance"}) rs->set(s(f), 50);
+                    rs->Update();
+                }
+            }
+        });
+    }
+
     std::deque<double> queue;
 };
 
@@ -280,10 +298,15 @@ TEST_F(RandomEvents, AnOfferNeedsTheDrawnFederationsRanksCloseTogether)
         bool offered;
     };
     const Case cases[] = {
-        {20, 50, 29, true, true},  {20, 50, 30, true, false},  {38, 50, 29, true, true},  {39, 50, 29, true, false},
-        {20, 80, 30, false, true}, {20, 81, 30, false, false}, {90, 72, 30, true, false},  // the DOD ranks would do,
-                                                                                           // but the UBC was drawn
-        {30, 1, 30, false, false},                                                         // and the other way round
+        {20, 50, 29, true, true},
+        {20, 50, 30, true, false},
+        {38, 50, 29, true, true},
+        {39, 50, 29, true, false},
+        {20, 80, 30, false, true},
+        {20, 81, 30, false, false},
+        {90, 72, 30, true, false},  // the DOD ranks would do,
+                                    // but the UBC was drawn
+        {30, 1, 30, false, false},  // and the other way round
     };
     for (const Case& c : cases) {
         crafted::edit(6, c.row, {{s("ubcfightoffer"), false}, {s("gbffightoffer"), false}});
@@ -397,18 +420,7 @@ TEST_F(RandomEvents, AFreeAgentSignsWithHisManager)
 TEST_F(RandomEvents, TheDrawsOfRowsAreIndependent)
 {
     ModCalendar::reseteventdraws();
-    run([] {
-        for (int c = 1; c <= 15; ++c) {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(crafted::table(c), dao::dbOpenDynaset);
-            for (; !rs->eof(); rs->MoveNext()) {
-                rs->Edit();
-                rs->set(s("endurance"), 500);
-                for (const char* f : {"power", "defence", "speed", "accuracy", "resistance"}) rs->set(s(f), 50);
-                rs->Update();
-            }
-        }
-    });
+    levelWorld();
     auto attributesOf = [](int weight) {
         std::vector<std::vector<int>> out;
         for (const Fields& b : crafted::rows(weight)) {
@@ -450,6 +462,78 @@ TEST_F(RandomEvents, TheDrawsOfRowsAreIndependent)
         EXPECT_LT(falls, 210) << clock;
         EXPECT_LT(busiest, 20) << clock;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A long run of the daily rules with the game's own draws: a stable of twelve,
+// free agents waiting in every class. Whatever the day brings stays within the
+// rules.
+TEST_F(RandomEvents, ALongRunKeepsEveryEventWithinItsRules)
+{
+    ModCalendar::reseteventdraws();
+    levelWorld();
+    for (int weight = 1; weight <= 12; ++weight) sign(weight, 20);
+    for (int weight = 1; weight <= 15; ++weight)
+        for (int rank = 95; rank <= 100; ++rank)
+            crafted::edit(weight, rank, {{s("contractfights"), 0}, {s("wantfights"), 3}, {s("wantrank"), 150}});
+
+    int offers = 0, accidents = 0, resigned = 0;
+    for (int d = 0; d < 60; ++d) {
+        // The day's rules, then a look at every class; one unit of work, as a day is.
+        run([&] {
+            ModCalendar::contracts();
+            ModCalendar::dayupdate();
+            ModCalendar::randomevent();
+            ModCalendar::trainingupdate();
+            EXPECT_EQ(gs().stablecount, 12);
+            for (int weight = 1; weight <= 15; ++weight) {
+                const bool mine = weight <= 12;
+                auto db = modDatabase::OpenDatabase(kGameFile);
+                auto rs = db->OpenRecordset(crafted::table(weight));
+                auto get = [&](const char* f) { return rs->get(s(f)).toInt(); };
+                rs->FindFirst(
+                    s("endurance<0 OR endurance>1000 OR power<0 OR power>100 OR defence<0 OR defence>100 OR "
+                      "speed<0 OR speed>100 OR accuracy<0 OR accuracy>100 OR resistance<0 OR resistance>100"));
+                EXPECT_TRUE(rs->NoMatch()) << weight;
+                int offering = 0;
+                const QString flagged = s("ubcfightoffer=true OR gbffightoffer=true");
+                for (rs->FindFirst(flagged); !rs->NoMatch(); rs->FindNext(flagged)) {
+                    ++offering;
+                    const bool ubc = get("ubcfightoffer");
+                    EXPECT_FALSE(ubc && get("gbffightoffer"));
+                    EXPECT_TRUE(mine) << weight;
+                    EXPECT_FALSE(get("player"));
+                    EXPECT_GT(get("contractfights"), 0);
+                    EXPECT_EQ(get("booked"), 0);
+                    const int place = ubc ? get("rank") : get("gbfrank");
+                    EXPECT_LT(std::abs(place - (ubc ? 20 : 81)), 10) << weight << " " << place;
+                }
+                EXPECT_LE(offering, 1) << weight;
+                offers += offering;
+                rs->FindFirst(s("player=true"));
+                if (rs->NoMatch()) continue;
+                EXPECT_LE(get("traininjury"), 29);
+                if (get("traininjury") > 0 && rs->get(s("injurytext")).toString() != s(" ")) ++accidents;
+                // His manager keeps him busy.
+                rs->Edit();
+                rs->set(s("lastaction"), 0);
+                rs->Update();
+            }
+        });
+    }
+    for (int weight = 1; weight <= 15; ++weight)
+        for (const Fields& b : crafted::rows(weight)) {
+            if (b.at(s("rank")).toInt() < 95 || b.at(s("contractfights")).toInt() == 0) continue;
+            ++resigned;
+            EXPECT_EQ(b.at(s("contractrank")).toInt(), 150);
+            EXPECT_EQ(b.at(s("wantfights")).toInt(), 0);
+        }
+    EXPECT_GT(offers, 0);
+    EXPECT_GT(accidents, 0);
+    EXPECT_GT(resigned, 0);
 }
 
 }  // namespace
