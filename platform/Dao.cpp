@@ -524,6 +524,23 @@ void EngineDb::append(const TableDef& def)
     conn_->tables.erase(def.name().toLower());
 }
 
+void EngineDb::appendField(const QString& table, const QString& field, FieldType type)
+{
+    checkOpen(conn_, "DAO.TableDefs");
+    const auto info = tableInfo(*conn_, table, "DAO.TableDefs");
+    const QString sql = QStringLiteral("ALTER TABLE ") + quoteIdent(info->name) + QStringLiteral(" ADD COLUMN ") +
+                        quoteIdent(field) + QLatin1Char(' ') + QString::fromUtf8(declaredType(type));
+    touch(conn_);
+    execRaw(*conn_, sql.toUtf8().constData(), "DAO.TableDefs");
+    conn_->tables.erase(table.toLower());
+}
+
+bool EngineDb::hasField(const QString& table, const QString& field)
+{
+    checkOpen(conn_, "DAO.TableDefs");
+    return tableInfo(*conn_, table, "DAO.TableDefs")->index.contains(field.toLower());
+}
+
 std::shared_ptr<Recordset> EngineDb::OpenRecordset(const QString& source, std::optional<int> type)
 {
     checkOpen(conn_, "DAO.Database");
