@@ -216,6 +216,7 @@ void endnight(BoutState& b)
         rs->set(QStringLiteral("playerscore"), rs->get(QStringLiteral("playerscore")).toDouble() + income);
         rs->set(QStringLiteral("currentincome"), rs->get(QStringLiteral("currentincome")).toDouble() + income);
         rs->set(QStringLiteral("watchweight"), 0);
+        rs->set(QStringLiteral("nightincome"), 0.0);
         rs->Update();
     }
     b.nightincome = 0;
@@ -440,6 +441,12 @@ void init(bool automatic)
         ERL(2);
         g_state = BoutState{};
         g_state.automaticnight = automatic;
+        {
+            // The share of bouts a night cut short had settled already.
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+            g_state.nightincome = CRound(rs->get(QStringLiteral("nightincome")).toDouble());
+        }
         g_cardweight = 0;
         ERL(3);
         gs().currentweight = 1;

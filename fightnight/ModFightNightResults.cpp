@@ -115,7 +115,15 @@ void bookboxer(dao::Recordset& rs, Outcome outcome, bool red, bool ko, std::vect
     const long long value = CRound(rs.get(QStringLiteral("value")).toDouble() + b.purse);
     rs.set(QStringLiteral("value"), value);
     const bool player = rs.get(QStringLiteral("player")).toBool();
-    if (player) b.nightincome = CRound(static_cast<double>(b.nightincome) + b.managershare);
+    if (player) {
+        b.nightincome = CRound(static_cast<double>(b.nightincome) + b.managershare);
+        // Kept with the bout, so a night cut short still pays it at its end.
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto career = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        career->Edit();
+        career->set(QStringLiteral("nightincome"), static_cast<double>(b.nightincome));
+        career->Update();
+    }
 
     // A contract at 0 is over already: it is neither counted down nor ended again.
     const int contractfights = rs.get(QStringLiteral("contractfights")).toInt();

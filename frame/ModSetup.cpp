@@ -41,6 +41,9 @@ const std::vector<FieldSpec>& gameDataFields()
         for (const char* n : balances) f.push_back({n, dbDouble});
         for (const char* n : monthly) f.push_back({n, dbDouble});
         for (const char* n : history) f.push_back({n, dbDouble});
+        // The player's share of the bouts settled so far in a fight night that
+        // has not ended; credited with the rest of the night.
+        f.push_back({"nightincome", dbDouble});
         return f;
     }();
     return fields;
@@ -60,6 +63,10 @@ void setup2()
         for (const auto& f : gameDataFields()) def.CreateField(QString::fromLatin1(f.name), f.type);
         db->append(def);
         // Each table is whole or absent: it is committed the moment it is complete.
+        dao::unit::commitRunning();
+    } else if (!db->hasField(QStringLiteral("GameData"), QStringLiteral("nightincome"))) {
+        // A career begun before the night's share was kept gets its field now.
+        db->appendField(QStringLiteral("GameData"), QStringLiteral("nightincome"), dao::dbDouble);
         dao::unit::commitRunning();
     }
     ERL(4);

@@ -148,6 +148,7 @@ void newcareer(dao::Recordset& gamedata)
     gamedata.set(QStringLiteral("mandatorychamp"), 0);
     gamedata.set(QStringLiteral("currentincome"), kOpeningBalance);
     gamedata.set(QStringLiteral("currentexpense"), 0.0);
+    gamedata.set(QStringLiteral("nightincome"), 0.0);
     for (int m = 1; m <= 12; ++m) {
         for (const char* monthly : {"balance", "income", "expense", "historyincome", "historyexpense"})
             gamedata.set(QString::fromLatin1(monthly) + QString::number(m), -1.0);

@@ -33,6 +33,8 @@ struct Recordset::Table {
     };
     std::vector<Column> columns;
     QHash<QString, int> index;  // lower-case name -> column
+    // Names as the code spelt them, learnt on first use: most lookups skip the lower-casing.
+    mutable QHash<QString, int> spelt;
     std::string selectRow;      // SELECT * FROM "T" WHERE rowid=?
     // The statements of Update, by kind and set of changed columns.
     mutable std::unordered_map<std::string, std::string> updates;
@@ -524,6 +526,23 @@ void EngineDb::append(const TableDef& def)
     conn_->tables.erase(def.name().toLower());
 }
 
+void EngineDb::appendField(const QString& table, const QString& field, FieldType type)
+{
+    checkOpen(conn_, "DAO.TableDefs");
+    const auto info = tableInfo(*conn_, table, "DAO.TableDefs");
+    const QString sql = QStringLiteral("ALTER TABLE ") + quoteIdent(info->name) + QStringLiteral(" ADD COLUMN ") +
+                        quoteIdent(field) + QLatin1Char(' ') + QString::fromUtf8(declaredType(type));
+    touch(conn_);
+    execRaw(*conn_, sql.toUtf8().constData(), "DAO.TableDefs");
+    conn_->tables.erase(table.toLower());
+}
+
+bool EngineDb::hasField(const QString& table, const QString& field)
+{
+    checkOpen(conn_, "DAO.TableDefs");
+    return tableInfo(*conn_, table, "DAO.TableDefs")->index.contains(field.toLower());
+}
+
 std::shared_ptr<Recordset> EngineDb::OpenRecordset(const QString& source, std::optional<int> type)
 {
     checkOpen(conn_, "DAO.Database");
@@ -593,9 +612,11 @@ void Recordset::checkCurrent() const
 
 int Recordset::fieldIndex(const QString& field) const
 {
+    if (const auto known = table_->spelt.constFind(field); known != table_->spelt.constEnd()) return known.value();
     const auto it = table_->index.constFind(field.toLower());
     if (it == table_->index.constEnd())
         fail(err::UnknownField, "DAO.Fields", QStringLiteral("Item not found in this collection. (%1)").arg(field));
+    table_->spelt.insert(field, it.value());
     return it.value();
 }
 

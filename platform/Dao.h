@@ -116,6 +116,10 @@ public:
     bool tableExists(const QString& name) noexcept;
     // Creates the table with its typed fields (no keys, no indexes).
     void append(const TableDef& def);
+    // Adds a field at the end of an existing table (its rows hold Null there).
+    void appendField(const QString& table, const QString& field, FieldType type);
+    // Whether the table has the field (names without regard to case).
+    bool hasField(const QString& table, const QString& field);
     // A table name (type 2, all rows in stored order), or
     // "SELECT * From <table> ORDER BY [<field>]" (sorted, ties by stored order).
     std::shared_ptr<Recordset> OpenRecordset(const QString& source, std::optional<int> type = std::nullopt);

@@ -59,16 +59,8 @@ protected:
         ASSERT_TRUE(EventScope(QStringLiteral("test.pass")).run([&] { pass(); }));
     }
 
-    static void setCareer(const crafted::Fields& fields)
-    {
-        EventScope(QStringLiteral("test.career")).run([&] {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-            rs->Edit();
-            for (const auto& [f, v] : fields) rs->set(f, v);
-            rs->Update();
-        });
-    }
+    // The career record's fields, as a test sets them.
+    static void setCareer(const crafted::Fields& fields) { crafted::setCareer(fields); }
 
     static dao::Value career(const char* field)
     {

@@ -18,16 +18,8 @@ protected:
                          [this](const QString& text) { notices << text; });
     }
 
-    static void setCareer(const Fields& fields)
-    {
-        EventScope(QStringLiteral("test.career")).run([&] {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-            rs->Edit();
-            for (const auto& [f, v] : fields) rs->set(f, v);
-            rs->Update();
-        });
-    }
+    // The career record's fields, as a test sets them.
+    static void setCareer(const crafted::Fields& fields) { crafted::setCareer(fields); }
 
     static void run(bool ooc, bool scout)
     {

@@ -36,16 +36,8 @@ protected:
                          [this](double f) { fractions.push_back(f); });
     }
 
-    static void setCareer(const crafted::Fields& fields)
-    {
-        EventScope(QStringLiteral("test.career")).run([&] {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-            rs->Edit();
-            for (const auto& [f, v] : fields) rs->set(f, v);
-            rs->Update();
-        });
-    }
+    // The career record's fields, as a test sets them.
+    static void setCareer(const crafted::Fields& fields) { crafted::setCareer(fields); }
 
     // Sets fields of the row in stored place `index` (0-based) of a class.
     static void editRow(int weight, int index, const crafted::Fields& fields)
@@ -304,6 +296,30 @@ TEST_F(FightnightNight, AManualNightStopsAtTheWatchedClassAndGoesOnBoutByBout)
     EXPECT_FALSE(Screens::isLoaded<frmFights>());
     EXPECT_TRUE(Screens::isShown(Screens::get<frmCalendar>()));
     EXPECT_TRUE(dlg->shown.empty());
+}
+
+// The player's share of the bouts a night had settled when the game closed
+// is kept in the career record and paid with the rest of the night.
+TEST_F(FightnightNight, TheShareOfANightCutShortIsPaidWithTheRestOfTheNight)
+{
+    // The player's boxers in a Heavyweight bout, settled before the watched class.
+    const auto before = booked();
+    for (int i : before[1]) editRow(1, i, {{"player", true}, {"contractpercent", 20}, {"contractfights", 5}});
+    setCareer({{"watchweight", 2}});
+    const double score = crafted::careerText("playerscore").toDouble();
+    ASSERT_TRUE(EventScope(QStringLiteral("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); }));
+    const long long settled = state().nightincome;
+    ASSERT_GT(settled, 0);
+    EXPECT_EQ(crafted::careerText("nightincome").toDouble(), static_cast<double>(settled));
+
+    // The game closes here; the next start runs the rest of the night afresh.
+    Screens::unloadAll();
+    ModFightNight::state() = BoutState{};
+    setCareer({{"watchweight", 0}});
+    ASSERT_TRUE(EventScope(QStringLiteral("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(true); }));
+    EXPECT_EQ(gs().currentweight, 16);
+    EXPECT_EQ(crafted::careerText("nightincome").toDouble(), 0);
+    EXPECT_EQ(crafted::careerText("playerscore").toDouble(), score + static_cast<double>(settled));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(FrameSetup, ANewFileHasTheCareerRecordAndTheMagazineTable)
 
     auto career = db->OpenRecordset(QStringLiteral("GameData"), 2);
     const QStringList fields = career->fieldNames();
-    ASSERT_EQ(fields.size(), 79);
+    ASSERT_EQ(fields.size(), 80);
     EXPECT_EQ(fields[0], QStringLiteral("playername"));
     EXPECT_EQ(fields[13], QStringLiteral("aSCOUTmissioncomplete"));
     EXPECT_EQ(fields[18], QStringLiteral("currentexpense"));
@@ -60,6 +60,7 @@ TEST_F(FrameSetup, ANewFileHasTheCareerRecordAndTheMagazineTable)
     EXPECT_EQ(fields[54], QStringLiteral("expense12"));
     EXPECT_EQ(fields[55], QStringLiteral("historyincome1"));
     EXPECT_EQ(fields[78], QStringLiteral("historyexpense12"));
+    EXPECT_EQ(fields[79], QStringLiteral("nightincome"));
 
     auto mag = db->OpenRecordset(QStringLiteral("BoxMag"), 2);
     EXPECT_EQ(mag->RecordCount(), 1);
@@ -85,6 +86,29 @@ TEST_F(FrameSetup, AStartOnACompleteFileChangesNothingAndAsksNothing)
     EXPECT_EQ(dlg->shown.size(), asked);
 }
 
+// A career record from before the night's share was kept gets the field at
+// the next start, with everything else as it was.
+TEST_F(FrameSetup, AnOlderCareerRecordGainsTheNightsShare)
+{
+    startGame();
+    dao::closeConnection(path(kGameFile));
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(path(kGameFile).toUtf8().constData(), &raw);
+        ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE GameData DROP COLUMN nightincome", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const std::size_t asked = dlg->shown.size();
+    EventScope(QStringLiteral("test.restart")).run([] { ModSetup::setup2(); });
+    EXPECT_EQ(dlg->shown.size(), asked);
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto rs = db->OpenRecordset(QStringLiteral("GameData"), 2);
+    EXPECT_EQ(rs->fieldNames().size(), 80);
+    EXPECT_EQ(rs->get(QStringLiteral("nightincome")).toDouble(), 0);
+    EXPECT_EQ(rs->get(QStringLiteral("playername")).toString(), QStringLiteral("Test Manager"));
+}
+
 TEST_F(FrameSetup, AMissingTableIsBuiltAgainAndTheRestStays)
 {
     startGame();
@@ -105,7 +129,7 @@ TEST_F(FrameSetup, AMissingTableIsBuiltAgainAndTheRestStays)
     dlg->answerInput(QStringLiteral("Second"));
     EventScope(QStringLiteral("test.restart")).run([] { ModSetup::setup2(); });
     auto db = modDatabase::OpenDatabase(kGameFile);
-    EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"), 2)->fieldNames().size(), 79);
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"), 2)->fieldNames().size(), 80);
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("BoxMag"), 2)->get(QStringLiteral("Flyweight2")).toString(),
               QStringLiteral("kept"));
 }

@@ -41,16 +41,8 @@ protected:
         crafted::edit(weight, n, {{QStringLiteral("manager"), QStringLiteral("Rival")}});
     }
 
-    static void setCareer(const Fields& fields)
-    {
-        EventScope(QStringLiteral("test.career")).run([&] {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-            rs->Edit();
-            for (const auto& [f, v] : fields) rs->set(f, v);
-            rs->Update();
-        });
-    }
+    // The career record's fields, as a test sets them.
+    static void setCareer(const crafted::Fields& fields) { crafted::setCareer(fields); }
 
     // A rule run as an event of its own, which must succeed.
     template <class F>

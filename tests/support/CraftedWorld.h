@@ -122,6 +122,18 @@ struct Mail {
     bool saved;
 };
 
+// Sets fields of the career record, in a unit of work of its own.
+inline void setCareer(const Fields& fields)
+{
+    EventScope(QStringLiteral("test.career")).run([&] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        rs->Edit();
+        for (const auto& [f, v] : fields) rs->set(f, v);
+        rs->Update();
+    });
+}
+
 inline std::vector<Mail> mails()
 {
     std::vector<Mail> out;

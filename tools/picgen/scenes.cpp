@@ -1108,18 +1108,6 @@ QImage drawFightPoster()
         p.drawPath(ray);
     }
     p.restore();
-    // the foot: a red band with the promoter's line
-    QRectF foot(card.left() + 16, card.bottom() - 34, card.width() - 32, 18);
-    p.fillRect(foot, pal::red);
-    QFont ff = font(10, QFont::Bold);
-    ff.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-    p.setFont(ff);
-    p.setPen(QColor(0xfb, 0xf0, 0xd8));
-    const QString line = QStringLiteral("LIVE AT RINGSIDE");
-    p.drawText(foot, Qt::AlignCenter, line);
-    const double half = QFontMetricsF(ff).horizontalAdvance(line) / 2.0 + 16;
-    fillStar(p, QPointF(foot.center().x() - half, foot.center().y()), 6, pal::goldLight);
-    fillStar(p, QPointF(foot.center().x() + half, foot.center().y()), 6, pal::goldLight);
     p.end();
     return img;
 }
