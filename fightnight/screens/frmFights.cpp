@@ -284,6 +284,10 @@ void frmFights::showintro()
     // Only the night's end closes the ring.
     if (QWidget* holder = Screens::subWindow(this)) holder->setWindowFlag(Qt::WindowCloseButtonHint, false);
     resetoptions();
+    // The speed keeps its place from bout to bout; its steps become 200.
+    HScrollSpeed->setRange(1, 1000);
+    HScrollSpeed->setSingleStep(200);
+    HScrollSpeed->setPageStep(200);
     if (b.redbelt == 0) Redbelt->clear();
     if (b.bluebelt == 0) Bluebelt->clear();
     lblRedInfo->setText(b.redinfo);
