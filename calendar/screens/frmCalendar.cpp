@@ -1,4 +1,5 @@
 #include "calendar/screens/frmCalendar.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "calendar/ModCalendar.h"
 #include "frame/OfficeEvents.h"
@@ -8,14 +9,6 @@
 #include "platform/qt/Twips.h"
 
 namespace {
-
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QPushButton* whiteButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, double points)
 {

@@ -1,4 +1,5 @@
 #include "files/screens/frmFile.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "files/screens/frmFiles.h"
 #include "frame/screens/frmOffice.h"
@@ -9,13 +10,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
-
 QLabel* valueLabel(QWidget* parent, const char* name, int left, const QString& text, const QColor& colour)
 {
     auto* l = new QLabel(text, parent);

@@ -1,4 +1,5 @@
 #include "files/screens/frmFiles.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "files/screens/frmFile.h"
 #include "frame/GameState.h"
@@ -12,13 +13,6 @@
 #include <QSignalBlocker>
 
 namespace {
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
-
 QListWidget* menuList(QWidget* parent, const char* name, int top)
 {
     auto* l = new QListWidget(parent);

@@ -7,3 +7,14 @@ inline constexpr const char* kMailButtonStyle =
     "QPushButton:hover { border-color: #3d6f9e; background: #f3f7fb; }"
     "QPushButton:pressed { background: #dfe7ef; }"
     "QPushButton:focus { border-color: #3d6f9e; }";
+
+#include <QFont>
+
+// The screens' Arial, in the Liberation Sans the desktop has.
+inline QFont arial(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}

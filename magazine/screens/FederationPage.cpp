@@ -1,4 +1,5 @@
 #include "magazine/screens/FederationPage.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "frame/ModWeightCount.h"
 #include "platform/ErrorTrail.h"
@@ -94,13 +95,6 @@ protected:
         return true;
     }
 };
-
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
 
 QString css(const QColor& c) { return c.name(); }
 

@@ -1,4 +1,5 @@
 #include "magazine/screens/frmAwards.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "media/screens/ModGraphics.h"
 #include "platform/ErrorTrail.h"
@@ -6,14 +7,6 @@
 #include "platform/qt/Twips.h"
 
 namespace {
-
-QFont arial(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {

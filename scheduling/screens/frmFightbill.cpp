@@ -1,4 +1,5 @@
 #include "scheduling/screens/frmFightbill.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "calendar/ModCalendar.h"
 #include "media/screens/ModGraphics.h"
@@ -9,14 +10,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
               const QString& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)

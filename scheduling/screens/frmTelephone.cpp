@@ -1,4 +1,5 @@
 #include "scheduling/screens/frmTelephone.h"
+#include "frame/screens/ScreenStyle.h"
 
 #include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
@@ -12,16 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace {
-
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmTelephone::frmTelephone()
 {
