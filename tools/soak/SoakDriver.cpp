@@ -51,6 +51,7 @@ struct SoakDriver::State {
     bool checked(const QDate& day, const std::vector<QDate>& dates)
     {
         ++fig.checks;
+        fig.boxes = dialogs->boxes;
         if (auto b = SoakCheck::check(file, dates)) {
             fig.broken = b;
             fig.brokenday = day;
@@ -98,6 +99,7 @@ void SoakDriver::State::answerPhone()
             return;
         if (call.kind == ModTelephone::Incoming::None) break;
         if (call.kind == ModTelephone::Incoming::Offer) {
+            ++fig.calls;
             const bool yes = chance(50);
             if (!event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::answerCall(c, yes); })) return;
         }
@@ -136,6 +138,7 @@ void SoakDriver::State::bookFight()
         if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::missionClass(c, weight); })) return;
         if (mission == 2 && a.ok && !a.menu.isEmpty()) {
             const QString boxer = a.menu.at(pick(0, static_cast<int>(a.menu.size()) - 1));
+            ++fig.bookings;
             event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::orderScout(c, boxer); });
         }
         return;
@@ -147,6 +150,7 @@ void SoakDriver::State::bookFight()
     if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::termsStep(c, federation); }) || !a.ok) return;
     if (a.menu.size() < 2) return;
     const int date = pick(1, static_cast<int>(a.menu.size()) - 1);
+    ++fig.bookings;
     event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::confirmBooking(c, date); });
 }
 
@@ -160,6 +164,7 @@ void SoakDriver::State::offerContract()
     const OfferDraft d = *draft;
     const ModEmails::OfferTerms terms{QString::number(pick(1, 12)), QString::number(pick(2, 200)),
                                       QString::number(pick(0, 2000000)), QString::number(pick(0, 100))};
+    ++fig.offers;
     event("frmWriteEmail.cmdSend_Click", [&] { ModEmails::sendoffer(d.offerclass, d.offerrow, terms, d.offermail); });
     draft.reset();
 }
@@ -182,7 +187,7 @@ void SoakDriver::State::setTraining()
     const int days = 7 * pick(1, 3);
     event("frmGym.cmdConfirm_Click", [&] {
         if (!ModGym::confirmrefusal(levels, stable.playerkudos, cost).isEmpty()) return;
-        ModGym::storeprogramme(line, levels, days, cost);
+        if (ModGym::storeprogramme(line, levels, days, cost)) ++fig.programmes;
     });
 }
 
@@ -193,6 +198,7 @@ void SoakDriver::State::confirmBill()
     const int assistant = pick(0, ModWeightCount::ClassCount);
     if (!event("frmFightbill.lstPlayer_Click", [] { ModFightbill::playerwatch(0); })) return;
     if (!event("frmFightbill.lstAssistant_Click", [&] { ModFightbill::assistantwatch(assistant); })) return;
+    ++fig.bills;
     event("frmFightbill.cmdAdvance_Click", [] { ModFightbill::confirmbill(); });
 }
 
@@ -201,6 +207,7 @@ void SoakDriver::State::confirmBill()
 void SoakDriver::State::ceremony(int year)
 {
     ModAwards::Ceremony c;
+    ++fig.ceremonies;
     if (!event("frmAwards.runawards", [&] { c.open(year); })) return;
     if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) return;
     for (int ticks = 0; ticks < 10000 && c.state() != ModAwards::Ceremony::State::Hidden; ++ticks) {
@@ -262,7 +269,7 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
         // did not move sends him to the telephone.
         if (s.ringing || stalled > 0 || s.chance(5)) s.answerPhone();
         if (s.chance(2)) s.bookFight();
-        if (s.chance(2)) s.offerContract();
+        if (s.chance(10)) s.offerContract();
         if (s.chance(3)) s.setTraining();
         if (!s.checked(before, {before})) return s.fig;
 
@@ -305,5 +312,6 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
             year = date.year();
         }
     }
+    s.fig.boxes = s.dialogs->boxes;
     return s.fig;
 }

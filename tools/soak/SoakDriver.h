@@ -28,6 +28,10 @@ public:
         long long days = 0;
         long long bouts = 0;
         long long checks = 0;
+        // What the scripted player did: calls answered, bookings and
+        // missions asked, offers sent, programmes set, bills confirmed,
+        // ceremonies sat through, dialog boxes answered.
+        long long calls = 0, bookings = 0, offers = 0, programmes = 0, bills = 0, ceremonies = 0, boxes = 0;
         std::optional<SoakCheck::Broken> broken;
         QDate brokenday;
     };

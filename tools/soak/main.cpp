@@ -76,6 +76,9 @@ int soak(const Args& args)
                     so_far.checks);
         std::fflush(stdout);
     });
+    std::printf(
+        "soak player calls %lld bookings %lld offers %lld programmes %lld bills %lld ceremonies %lld boxes %lld\n",
+        f.calls, f.bookings, f.offers, f.programmes, f.bills, f.ceremonies, f.boxes);
     if (f.broken) printBroken(f.brokenday, *f.broken);
     std::printf("soak years %d days %lld bouts %lld invariants-checked %lld broken %d\n", f.years, f.days, f.bouts,
                 f.checks, f.broken ? 1 : 0);
@@ -131,6 +134,9 @@ int crash(const Args& args)
             break;
         }
         ++whole;
+        std::printf("crash kill %d in the step from %s: file holds %s\n", kills, qPrintable(from.toString(Qt::ISODate)),
+                    qPrintable(SoakCheck::gamedate(file).toString(Qt::ISODate)));
+        std::fflush(stdout);
     }
     std::printf("crash kills %d whole-days %d broken %d\n", kills, whole, broken);
     return broken == 0 ? 0 : 1;
