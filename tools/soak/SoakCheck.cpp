@@ -228,4 +228,16 @@ int bookedtonight(const QString& path)
     return n;
 }
 
+std::vector<int> freeboxers(const QString& path, int weight)
+{
+    Connection c(path);
+    std::vector<int> ranks;
+    if (c.db)
+        query(c.db,
+              QStringLiteral("SELECT rank FROM \"") + table(weight) +
+                  QStringLiteral("\" WHERE contractfights = 0 AND player = 0 ORDER BY rank"),
+              [&](sqlite3_stmt* st) { ranks.push_back(sqlite3_column_int(st, 0)); });
+    return ranks;
+}
+
 }  // namespace SoakCheck

@@ -25,5 +25,7 @@ std::optional<Broken> check(const QString& path, const std::vector<QDate>& dates
 QDate gamedate(const QString& path);
 // The boxers booked on this week's fight night, over every class.
 int bookedtonight(const QString& path);
+// The UBC ranks of the computer's boxers of a class who are out of contract.
+std::vector<int> freeboxers(const QString& path, int weight);
 
 }  // namespace SoakCheck

@@ -68,7 +68,7 @@ struct SoakDriver::State {
     }
 
     void answerPhone();
-    void bookFight();
+    bool bookFight();
     void offerContract();
     void setTraining();
     void confirmBill();
@@ -109,8 +109,9 @@ void SoakDriver::State::answerPhone()
 }
 
 // A call to a manager of the phone book to book a fight for one of the
-// player's boxers, with a class, a federation and a date drawn at random.
-void SoakDriver::State::bookFight()
+// player's boxers, with a class, a federation and a date drawn at random, or
+// a mission for the assistant. True when something was agreed.
+bool SoakDriver::State::bookFight()
 {
     ModTelephone::Conversation c;
     QStringList book;
@@ -118,16 +119,19 @@ void SoakDriver::State::bookFight()
             ModTelephone::reset(c);
             book = ModTelephone::phonebook();
         }))
-        return;
-    if (book.size() < 2) return;
-    const int index = pick(0, static_cast<int>(book.size()) - 1);
-    if (!event("frmTelephone.cmdCall_Click", [&] { ModTelephone::placeCall(c); })) return;
+        return false;
+    if (book.size() < 2) return false;
+    // Mostly a manager, now and then the assistant.
+    const int assistant = static_cast<int>(book.indexOf(ModTelephone::kAssistant));
+    int index = pick(0, static_cast<int>(book.size()) - 1);
+    if (index == assistant && chance(50)) index = (index + 1) % static_cast<int>(book.size());
+    if (!event("frmTelephone.cmdCall_Click", [&] { ModTelephone::placeCall(c); })) return false;
     for (int rings = 0; rings < 10; ++rings) {
         bool answered = false;
-        if (!event("frmTelephone.tmrCall_Timer", [&] { answered = ModTelephone::ringTick(c); })) return;
+        if (!event("frmTelephone.tmrCall_Timer", [&] { answered = ModTelephone::ringTick(c); })) return false;
         if (answered) break;
     }
-    if (!event("frmTelephone.tmrCall_Timer", [&] { ModTelephone::answered(c, index, book.at(index)); })) return;
+    if (!event("frmTelephone.tmrCall_Timer", [&] { ModTelephone::answered(c, index, book.at(index)); })) return false;
     if (c.contactindex == 0) {
         // The assistant: a mission in a class drawn at random.
         const int mission = pick(1, 3);
@@ -135,35 +139,51 @@ void SoakDriver::State::bookFight()
         ModTelephone::StepAnswer a;
         c.menuchoice = mission;
         gs().currentweight = mission;
-        if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::missionClass(c, weight); })) return;
+        if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::missionClass(c, weight); })) return false;
         if (mission == 2 && a.ok && !a.menu.isEmpty()) {
             const QString boxer = a.menu.at(pick(0, static_cast<int>(a.menu.size()) - 1));
             ++fig.bookings;
             event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::orderScout(c, boxer); });
         }
-        return;
+        return true;
     }
+    // Mostly a class of the player's stable, now and then any class.
+    ModGym::Stable stable;
+    if (!event("frmTelephone.lstFiles2_Click", [&] { stable = ModGym::stablelist(); })) return false;
+    int weight = pick(1, ModWeightCount::ClassCount);
+    if (!stable.lines.empty() && chance(80))
+        weight = stable.lines.at(pick(0, static_cast<int>(stable.lines.size()) - 1)).weight;
     ModTelephone::StepAnswer a;
-    const int weight = pick(1, ModWeightCount::ClassCount);
-    if (!event("frmTelephone.lstFiles2_Click", [&] { a = ModTelephone::weightStep(c, weight); }) || !a.ok) return;
+    if (!event("frmTelephone.lstFiles2_Click", [&] { a = ModTelephone::weightStep(c, weight); })) return false;
+    if (!a.ok) return false;
     const int federation = pick(0, 1);
-    if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::termsStep(c, federation); }) || !a.ok) return;
-    if (a.menu.size() < 2) return;
+    if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::termsStep(c, federation); }) || !a.ok)
+        return false;
+    if (a.menu.size() < 2) return false;
     const int date = pick(1, static_cast<int>(a.menu.size()) - 1);
     ++fig.bookings;
     event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::confirmBooking(c, date); });
+    return true;
 }
 
-// The composer opened for a boxer drawn at random, sent with random terms.
+// The composer opened for a boxer, sent with generous or random terms.
 void SoakDriver::State::offerContract()
 {
     draft.reset();
+    // Mostly a boxer out of contract, now and then anybody.
     const int weight = pick(1, ModWeightCount::ClassCount);
-    const int rank = pick(1, 100);
+    int rank = pick(1, 100);
+    const std::vector<int> free = SoakCheck::freeboxers(file, weight);
+    if (!free.empty() && chance(80))
+        rank = free.at(static_cast<std::size_t>(pick(0, static_cast<int>(free.size()) - 1)));
     if (!event("frmFile.cmdOffer_Click", [&] { ModEmails::writeemail(weight, rank); }) || !draft) return;
     const OfferDraft d = *draft;
-    const ModEmails::OfferTerms terms{QString::number(pick(1, 12)), QString::number(pick(2, 200)),
-                                      QString::number(pick(0, 2000000)), QString::number(pick(0, 100))};
+    // Half the offers are generous (every demand met), half drawn at random.
+    ModEmails::OfferTerms terms{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("999999999"),
+                                QStringLiteral("0")};
+    if (chance(50))
+        terms = {QString::number(pick(1, 10)), QString::number(pick(2, 200)), QString::number(pick(0, 2000000)),
+                 QString::number(pick(0, 100))};
     ++fig.offers;
     event("frmWriteEmail.cmdSend_Click", [&] { ModEmails::sendoffer(d.offerclass, d.offerrow, terms, d.offermail); });
     draft.reset();
@@ -268,7 +288,9 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
         // What the player does in the office between two ticks; a day that
         // did not move sends him to the telephone.
         if (s.ringing || stalled > 0 || s.chance(5)) s.answerPhone();
-        if (s.chance(2)) s.bookFight();
+        if (s.chance(20))
+            for (int calls = 0; calls < 5 && !s.bookFight(); ++calls) {
+            }
         if (s.chance(10)) s.offerContract();
         if (s.chance(3)) s.setTraining();
         if (!s.checked(before, {before})) return s.fig;
