@@ -212,7 +212,7 @@ bool sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const Mail
     ERL(2);
     const dao::Value fights = texts[0].isEmpty() ? dao::Value(0) : dao::Value(texts[0]);
     ERL(3);
-    const QString rankText = texts[1].toDouble() <= 1 && !texts[1].isEmpty() ? QStringLiteral("2") : texts[1];
+    const QString rankText = texts[1] == QLatin1String("1") ? QStringLiteral("2") : texts[1];
     const dao::Value rank = rankText.isEmpty() ? dao::Value(200) : dao::Value(rankText);
     ERL(4);
     const QString valueText = texts[2].left(15);
