@@ -33,6 +33,7 @@ struct Recordset::Table {
     };
     std::vector<Column> columns;
     QHash<QString, int> index;  // lower-case name -> column
+    QHash<QString, int> exact;  // name as created -> column
     std::string selectRow;      // SELECT * FROM "T" WHERE rowid=?
     // The statements of Update, by kind and set of changed columns.
     mutable std::unordered_map<std::string, std::string> updates;
@@ -352,8 +353,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
     sqlite3_create_collation_v2(
         c->db, kCaseCollation, SQLITE_UTF8, nullptr,
         [](void*, int la, const void* a, int lb, const void* b) {
-            return CaseCompare(QString::fromUtf8(static_cast<const char*>(a), la),
-                               QString::fromUtf8(static_cast<const char*>(b), lb));
+            return CaseCompareUtf8(static_cast<const char*>(a), la, static_cast<const char*>(b), lb);
         },
         nullptr);
     sqlite3_busy_timeout(c->db, 2000);
@@ -395,6 +395,7 @@ std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& 
     while ((rc = sqlite3_step(cols)) == SQLITE_ROW) {
         Recordset::Table::Column col{column(cols, 1).toString(), typeFromDeclared(column(cols, 2).toString())};
         t->index.insert(col.name.toLower(), static_cast<int>(t->columns.size()));
+        t->exact.insert(col.name, static_cast<int>(t->columns.size()));
         t->columns.push_back(col);
     }
     if (rc != SQLITE_DONE) failSqlite(c.db, rc, source);
@@ -593,6 +594,8 @@ void Recordset::checkCurrent() const
 
 int Recordset::fieldIndex(const QString& field) const
 {
+    // Most callers spell a field as it was created: found without folding.
+    if (const auto same = table_->exact.constFind(field); same != table_->exact.constEnd()) return same.value();
     const auto it = table_->index.constFind(field.toLower());
     if (it == table_->index.constEnd())
         fail(err::UnknownField, "DAO.Fields", QStringLiteral("Item not found in this collection. (%1)").arg(field));
