@@ -4,6 +4,7 @@
 #include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
 #include "platform/Dao.h"
+#include "platform/Dialogs.h"
 #include "platform/GameFolder.h"
 
 #include <QDir>
@@ -73,7 +74,32 @@ QString preparefolder(const QString& folder)
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
                kCrLf + QStringLiteral("Please make the file writable, then start the game again.");
 
-    const QString damage = damagedfile(game);
+    QString damage = damagedfile(game);
+    const QString backup = dir.filePath(kBackupFile);
+    if (!damage.isEmpty() && isgamefile(backup)) {
+        // The rollback offer: the whole backup takes the damaged file's place,
+        // which is kept aside (with its companions) as zarvo.mdb.damaged.
+        const QString question = damage.left(damage.indexOf(kCrLf + kCrLf)) + kCrLf + kCrLf +
+                                 QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
+                                 QStringLiteral("The damaged file is kept beside it as ") + kGameFile +
+                                 QStringLiteral(".damaged.");
+        if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
+            const QString aside = game + QStringLiteral(".damaged");
+            bool moved = true;
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+                const QString from = game + QString::fromLatin1(suffix);
+                const QString to = aside + QString::fromLatin1(suffix);
+                QFile::remove(to);
+                if (QFileInfo::exists(from)) moved = QFile::rename(from, to) && moved;
+            }
+            if (moved && dao::renameDatabase(backup, game))
+                damage = damagedfile(game);
+            else
+                damage = QStringLiteral("The backup could not be put in place of the game file:") + kCrLf +
+                         QDir::toNativeSeparators(game) + kCrLf + kCrLf +
+                         QStringLiteral("Please check that the game folder can be written, then start the game again.");
+        }
+    }
     if (!damage.isEmpty()) return damage;
 
     lock() = std::move(held);

@@ -106,4 +106,42 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
     }
 }
 
+// With a whole backup beside the damaged file the start offers the rollback:
+// Yes puts the backup in place and keeps the damaged file aside, No leaves
+// both as they are and says what to do.
+TEST_F(FrameDamagedFile, AWholeBackupIsOfferedInPlaceOfTheDamagedFile)
+{
+    startGame();
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    const QByteArray damaged(8192, 'z');
+    for (const int answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer);
+        const QString folder = path(QStringLiteral("answer%1").arg(answer));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        QDir().mkpath(folder);
+        write(file, damaged);
+        write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
+        dlg->shown.clear();
+        dlg->answerMsg(answer);
+        MDIForm1::setDataFolder(folder);
+        const bool started = MDIForm1::instance()->MDIForm_Load();
+        ModSetup::releasefolder();
+        dao::closeConnection(file);
+        ASSERT_FALSE(dlg->shown.empty());
+        EXPECT_EQ(dlg->shown.front().title, QStringLiteral("Database Rollback"));
+        EXPECT_TRUE(dlg->shown.front().text.contains(QDir::toNativeSeparators(file)));
+        EXPECT_EQ(started, answer == vb::vbYes);
+        if (answer == vb::vbYes) {
+            EXPECT_TRUE(ModSetup::isgamefile(file));
+            EXPECT_EQ(read(file + QStringLiteral(".damaged")), damaged);
+            EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/zarvoBUP.mdb")));
+        } else {
+            EXPECT_EQ(read(file), damaged);
+            EXPECT_EQ(dlg->shown.size(), 2u);
+            EXPECT_TRUE(dlg->shown.back().text.contains(QStringLiteral("Its backup")));
+        }
+    }
+}
+
 }  // namespace
