@@ -61,6 +61,9 @@ TEST_F(FilesBadInput, TheManagersNameIsStoredExactlyOrRefused)
         EXPECT_TRUE(ModSetup::isgamefile(GamePath(kGameFile)));
         const QString stored = careerText(QStringLiteral("playername"));
         EXPECT_TRUE(stored == typed || stored == QLatin1String("Plain Name")) << stored.left(40).toStdString();
+        // The history shows the name as it was stored.
+        EXPECT_TRUE(careerText(QStringLiteral("history"))
+                        .contains(QStringLiteral(" - ") + stored + QStringLiteral(" became a professional")));
         if (stored != typed) {
             EXPECT_GE(dlg->shown.size(), 2u);  // the refusal said why
         }

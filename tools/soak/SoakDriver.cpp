@@ -256,7 +256,9 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
     SetTestSeed(s.opt.seed);
     resetGameState();
     s.file = GamePath(kGameFile);
-    s.dialogs = std::make_shared<SoakDialogs>(s.rng, QStringLiteral("Soak Manager"));
+    // A name with quotes, SQL and letters beyond ASCII: every mail, history
+    // line and list of the years shows it.
+    s.dialogs = std::make_shared<SoakDialogs>(s.rng, QStringLiteral("Séan O'Soak \"'); DROP TABLE GameData;--\""));
     setDialogs(s.dialogs);
     EventScope::setFailureHandler([&s](const QString& handler, const GameError& error) {
         if (!s.failure) {
