@@ -5,6 +5,7 @@
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
 #include "platform/VbText.h"
 
@@ -186,23 +187,38 @@ void removeoffer(int weight, int rank, const MailRef& source)
     TRAIL_END("ModEmails.removeoffer")
 }
 
-void sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const MailRef& source)
+bool sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const MailRef& source)
 {
     TRAIL_BEGIN
     ERL(1);
+    // The boxes take digits alone, but a paste or a drop can bring anything:
+    // a term that is not a whole number within its range is refused whole.
+    const QString texts[4] = {terms.fights.trimmed(), terms.rank.trimmed(), terms.value.trimmed(),
+                              terms.percent.trimmed()};
+    const double highest[4] = {10, 200, 999999999999999.0, 100};
+    for (int i = 0; i < 4; ++i) {
+        bool digits = texts[i].size() <= 15;
+        for (const QChar c : texts[i]) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digits || (!texts[i].isEmpty() && texts[i].toDouble() > highest[i])) {
+            MsgBox(QStringLiteral("The terms of an offer are whole numbers: fights 0 to 10, combined rank 2 to 200, "
+                                  "value 0 to 999999999999999 and percent 0 to 100. Please correct the offer."),
+                   vb::vbExclamation, QStringLiteral("Contract Offer"));
+            return false;
+        }
+    }
     OfferClass cls = openclass(offerclass);
     dao::Recordset& rs = *cls.rs;
     moveto(rs, offerrow);
     ERL(2);
-    const dao::Value fights = terms.fights.isEmpty() ? dao::Value(0) : dao::Value(terms.fights);
+    const dao::Value fights = texts[0].isEmpty() ? dao::Value(0) : dao::Value(texts[0]);
     ERL(3);
-    const QString rankText = terms.rank == QLatin1String("1") ? QStringLiteral("2") : terms.rank;
+    const QString rankText = texts[1] == QLatin1String("1") ? QStringLiteral("2") : texts[1];
     const dao::Value rank = rankText.isEmpty() ? dao::Value(200) : dao::Value(rankText);
     ERL(4);
-    const QString valueText = terms.value.left(15);
+    const QString valueText = texts[2].left(15);
     const double value = valueText.isEmpty() ? 0.0 : valueText.toDouble();
     ERL(5);
-    const dao::Value percent = terms.percent.isEmpty() ? dao::Value(100) : dao::Value(terms.percent);
+    const dao::Value percent = texts[3].isEmpty() ? dao::Value(100) : dao::Value(texts[3]);
     ERL(6);
     rs.Edit();
     rs.set(kOfferFields[0], fights);
@@ -212,6 +228,7 @@ void sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const Mail
     rs.Update();
     ERL(8);
     dropmail(source);
+    return true;
     TRAIL_END("ModEmails.sendoffer")
 }
 

@@ -24,8 +24,10 @@ struct OfferTerms {
 // his row's place in the class table's stored order) and deletes the mail the
 // offer was made from. An empty box stands for its default (0 fights, rank 200,
 // value 0, 100 percent); a combined rank of 1 is taken as 2, and the value's
-// first 15 characters count.
-void sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const MailRef& source = MailRef());
+// first 15 characters count. A box holding anything but a whole number within
+// its range (fights 0-10, rank up to 200, value up to 15 digits, percent
+// 0-100) refuses the offer with a message: nothing is stored and false answered.
+bool sendoffer(int offerclass, int offerrow, const OfferTerms& terms, const MailRef& source = MailRef());
 
 // The offer text of the composer, addressed to the boxer.
 QString offertext(const QString& fname, const QString& sname);

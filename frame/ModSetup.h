@@ -12,6 +12,12 @@ namespace ModSetup {
 // folder cannot be used; empty when all is well. The game does not go on
 // after such a message, and it never touches a file elsewhere.
 QString preparefolder(const QString& folder);
+// What the player must be told about a game file that is there but damaged:
+// it does not read as a sound database, or a table of the career or of a
+// weight class has lost one of its fields. Names the file and what the player
+// can do; empty for a sound file, a missing or empty one (a new career starts
+// there) and one that only lacks whole tables (they are built again).
+QString damagedfile(const QString& path);
 // Gives the folder up (the end of the run; tests).
 void releasefolder();
 // Whether the file is a whole game file: a sound database holding the career

@@ -354,8 +354,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
     sqlite3_create_collation_v2(
         c->db, kCaseCollation, SQLITE_UTF8, nullptr,
         [](void*, int la, const void* a, int lb, const void* b) {
-            return CaseCompare(QString::fromUtf8(static_cast<const char*>(a), la),
-                               QString::fromUtf8(static_cast<const char*>(b), lb));
+            return CaseCompareUtf8(static_cast<const char*>(a), la, static_cast<const char*>(b), lb);
         },
         nullptr);
     sqlite3_busy_timeout(c->db, 2000);
@@ -1094,6 +1093,39 @@ bool isWholeDatabase(const QString& path, const QStringList& tables)
     }
     sqlite3_close_v2(db);
     return whole;
+}
+
+std::optional<std::map<QString, QStringList>> tableColumns(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return std::nullopt;
+    }
+    std::map<QString, QStringList> tables;
+    bool sound = false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        sound = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (sound && sqlite3_prepare_v2(db,
+                                    "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                    "WHERE m.type = 'table'",
+                                    -1, &stmt, nullptr) == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            tables[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))]
+                << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        sound = rc == SQLITE_DONE;
+    } else {
+        sound = false;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    if (!sound) return std::nullopt;
+    return tables;
 }
 
 bool removeDatabaseFiles(const QString& path)

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -217,6 +218,9 @@ bool removeDatabaseFiles(const QString& path);
 // opens, passes the engine's integrity check and has them all. Read only; the
 // shared connections are not touched.
 bool isWholeDatabase(const QString& path, const QStringList& tables);
+// The columns of each table the file holds (by table name), read only; nullopt
+// when the file does not open as a sound database (its quick check fails).
+std::optional<std::map<QString, QStringList>> tableColumns(const QString& path);
 // Renames a database file over another (companion files of the target go first).
 bool renameDatabase(const QString& from, const QString& to);
 

@@ -7,6 +7,9 @@
 // too, and every sorted list of the screens uses it.
 int CaseCompare(const QString& a, const QString& b);
 bool CaseEqual(const QString& a, const QString& b);
+// The same rule on UTF-8 text (the database's own form), without building a
+// string where both texts are plain ASCII.
+int CaseCompareUtf8(const char* a, int la, const char* b, int lb);
 
 // For sorting: true when a comes before b.
 struct CaseLess {

@@ -37,6 +37,8 @@ case "$mode" in
     cmake --build "$tests" -j "$jobs"
     QT_QPA_PLATFORM=offscreen "$tests/bench/ringwright_bench" --benchmark_color=false
     (cd "$tests" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    # The soak's and the crash test's figures (two game years, ten kills).
+    grep -hE '^(soak|crash) [a-z]' "$tests/Testing/Temporary/LastTest.log" || true
 
     sanitized="$build-sanitize"
     cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGWRIGHT_WERROR=ON \
@@ -44,6 +46,7 @@ case "$mode" in
     cmake --build "$sanitized" -j "$jobs" --target ringwright_all_tests
     (cd "$sanitized" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
+    grep -hE '^(soak|crash) (years|kills) ' "$sanitized/Testing/Temporary/LastTest.log" || true
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

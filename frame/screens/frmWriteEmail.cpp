@@ -291,10 +291,11 @@ void frmWriteEmail::cmdSend_Click()
 {
     EventScope(QStringLiteral("frmWriteEmail.cmdSend_Click")).run([this] {
         if (sending) return;
-        ModEmails::sendoffer(
-            offerclass, offerrow,
-            {txtContractFights->text(), txtContractRank->text(), txtContractValue->text(), txtContractPercent->text()},
-            offermail);
+        if (!ModEmails::sendoffer(offerclass, offerrow,
+                                  {txtContractFights->text(), txtContractRank->text(), txtContractValue->text(),
+                                   txtContractPercent->text()},
+                                  offermail))
+            return;
         sending = true;
         lblTitle->setText(QStringLiteral("Sending..."));
         for (QLineEdit* box : {txtContractFights, txtContractRank, txtContractValue, txtContractPercent}) box->clear();

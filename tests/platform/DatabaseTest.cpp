@@ -379,3 +379,33 @@ TEST_F(PlatformDatabase, TextIgnoresTheCaseOfEveryLetter)
     EXPECT_TRUE(CaseEqual(QStringLiteral("élan"), QStringLiteral("ÉLAN")));
     EXPECT_LT(CaseCompare(QStringLiteral("O'NEIL"), QStringLiteral("o'neill")), 0);
 }
+
+// The database's own form of the rule (UTF-8, with a path for plain ASCII)
+// orders every pair as the rule on strings does.
+TEST(PlatformTextCompare, TheDatabaseFormAgreesWithTheRule)
+{
+    const QStringList texts = {QString(),
+                               QStringLiteral("a"),
+                               QStringLiteral("A"),
+                               QStringLiteral("ab"),
+                               QStringLiteral("aB["),
+                               QStringLiteral("a_"),
+                               QStringLiteral("Z"),
+                               QStringLiteral("zoë"),
+                               QStringLiteral("ZOË"),
+                               QStringLiteral("zoe"),
+                               QStringLiteral("ÉLAN"),
+                               QStringLiteral("elan"),
+                               QStringLiteral("O'NEIL"),
+                               QStringLiteral("o'neill"),
+                               QStringLiteral("Øster")};
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString& a : texts)
+        for (const QString& b : texts) {
+            const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+            EXPECT_EQ(sign(CaseCompareUtf8(ua.constData(), static_cast<int>(ua.size()), ub.constData(),
+                                           static_cast<int>(ub.size()))),
+                      sign(CaseCompare(a, b)))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+}

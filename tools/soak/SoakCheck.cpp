@@ -1,0 +1,243 @@
+#include "tools/soak/SoakCheck.h"
+
+#include "frame/ModWeightCount.h"
+
+#include <sqlite3.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace SoakCheck {
+
+namespace {
+
+struct Connection {
+    sqlite3* db = nullptr;
+    explicit Connection(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        } else {
+            sqlite3_busy_timeout(db, 5000);
+        }
+    }
+    ~Connection() { sqlite3_close(db); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+};
+
+using Row = std::function<void(sqlite3_stmt*)>;
+
+// Runs a query and hands every row to `row`; false when the query fails.
+bool query(sqlite3* db, const QString& sql, const Row& row)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+QString text(sqlite3_stmt* st, int col)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return p ? QString::fromUtf8(p) : QString();
+}
+
+QString table(int c) { return QString::fromLatin1(ModWeightCount::names(c).table); }
+
+bool hasControl(const QString& s)
+{
+    for (const QChar ch : s)
+        if (ch.category() == QChar::Other_Control) return true;
+    return false;
+}
+
+std::optional<Broken> broken(const QString& rule, const QString& rows) { return Broken{rule, rows}; }
+
+std::optional<Broken> classRules(sqlite3* db, int c)
+{
+    const QString t = table(c);
+    const QString q = QStringLiteral("\"") + t + QStringLiteral("\"");
+    long long count = -1;
+    if (!query(db, QStringLiteral("SELECT count(*) FROM ") + q,
+               [&](sqlite3_stmt* st) { count = sqlite3_column_int64(st, 0); }))
+        return broken(QStringLiteral("class table readable"), t);
+    if (count != 100)
+        return broken(QStringLiteral("100 rows per class"), t + QStringLiteral(": ") + QString::number(count));
+
+    for (const char* field : {"rank", "gbfrank"}) {
+        QStringList bad;
+        // Every place 1-100 held exactly once.
+        query(db,
+              QStringLiteral("SELECT rowid, \"%1\" FROM %2 WHERE \"%1\" NOT BETWEEN 1 AND 100 OR \"%1\" IN "
+                             "(SELECT \"%1\" FROM %2 GROUP BY \"%1\" HAVING count(*) > 1)")
+                  .arg(QLatin1String(field), q),
+              [&](sqlite3_stmt* st) {
+                  bad << QStringLiteral("row %1 %2").arg(sqlite3_column_int64(st, 0)).arg(text(st, 1));
+              });
+        if (!bad.isEmpty())
+            return broken(QStringLiteral("%1 a permutation of 1..100").arg(QLatin1String(field)),
+                          t + QStringLiteral(": ") + bad.join(QStringLiteral(", ")));
+    }
+
+    QStringList players;
+    query(db, QStringLiteral("SELECT rowid FROM ") + q + QStringLiteral(" WHERE player <> 0"),
+          [&](sqlite3_stmt* st) { players << QStringLiteral("row %1").arg(sqlite3_column_int64(st, 0)); });
+    if (players.size() > 1)
+        return broken(QStringLiteral("at most one player's boxer per class"),
+                      t + QStringLiteral(": ") + players.join(QStringLiteral(", ")));
+
+    // A booked boxer has exactly one opponent: his week and slot hold two boxers.
+    QStringList cards;
+    query(db,
+          QStringLiteral("SELECT booked, fightno, count(*), group_concat(rowid) FROM ") + q +
+              QStringLiteral(
+                  " WHERE booked > 0 GROUP BY booked, fightno HAVING count(*) <> 2 OR fightno NOT BETWEEN 1 AND 4"),
+          [&](sqlite3_stmt* st) {
+              cards << QStringLiteral("week %1 slot %2 rows %3")
+                           .arg(sqlite3_column_int(st, 0))
+                           .arg(text(st, 1), text(st, 3));
+          });
+    if (!cards.isEmpty())
+        return broken(QStringLiteral("one opponent per booked boxer, at most four bouts per card"),
+                      t + QStringLiteral(": ") + cards.join(QStringLiteral("; ")));
+
+    QStringList records;
+    query(db,
+          QStringLiteral("SELECT rowid, fights, wins, losses, draws, kos FROM ") + q +
+              QStringLiteral(" WHERE fights <> wins + losses + draws OR kos > wins"),
+          [&](sqlite3_stmt* st) {
+              records << QStringLiteral("row %1 (%2 = %3+%4+%5, kos %6)")
+                             .arg(sqlite3_column_int64(st, 0))
+                             .arg(text(st, 1), text(st, 2), text(st, 3), text(st, 4), text(st, 5));
+          });
+    if (!records.isEmpty())
+        return broken(QStringLiteral("fights = wins + losses + draws, kos <= wins"),
+                      t + QStringLiteral(": ") + records.join(QStringLiteral(", ")));
+
+    QStringList names;
+    query(db, QStringLiteral("SELECT rowid, Fname, Sname, name, manager FROM ") + q, [&](sqlite3_stmt* st) {
+        for (int i = 1; i <= 4; ++i)
+            if (hasControl(text(st, i)))
+                names << QStringLiteral("row %1 field %2").arg(sqlite3_column_int64(st, 0)).arg(i);
+    });
+    if (!names.isEmpty())
+        return broken(QStringLiteral("no control character in a name"),
+                      t + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
+QStringList monthFields()
+{
+    QStringList f;
+    for (int m = 1; m <= 12; ++m)
+        f << QStringLiteral("balance%1").arg(m) << QStringLiteral("income%1").arg(m)
+          << QStringLiteral("expense%1").arg(m) << QStringLiteral("historyincome%1").arg(m)
+          << QStringLiteral("historyexpense%1").arg(m);
+    return f;
+}
+
+std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
+{
+    long long rows = 0;
+    QDate date;
+    QString manager;
+    double score = 0;
+    QStringList figures;
+    const QStringList fields = monthFields();
+    const QString sql = QStringLiteral("SELECT datecount, playername, playerscore, \"") +
+                        fields.join(QStringLiteral("\", \"")) + QStringLiteral("\" FROM GameData");
+    if (!query(db, sql, [&](sqlite3_stmt* st) {
+            ++rows;
+            date = QDate::fromString(text(st, 0), Qt::ISODate);
+            manager = text(st, 1);
+            score = sqlite3_column_double(st, 2);
+            if (sqlite3_column_type(st, 2) == SQLITE_NULL) score = std::nan("");
+            for (int i = 0; i < fields.size(); ++i) {
+                const double v = sqlite3_column_double(st, 3 + i);
+                if (sqlite3_column_type(st, 3 + i) == SQLITE_NULL || v != std::floor(v) || v < -1)
+                    figures << fields[i] + QStringLiteral("=") + text(st, 3 + i);
+            }
+        }))
+        return broken(QStringLiteral("career record readable"), QStringLiteral("GameData"));
+    if (rows != 1) return broken(QStringLiteral("one career record"), QStringLiteral("GameData: %1 rows").arg(rows));
+    if (!dates.empty() && std::find(dates.begin(), dates.end(), date) == dates.end()) {
+        QStringList expected;
+        for (const QDate& d : dates) expected << d.toString(Qt::ISODate);
+        return broken(QStringLiteral("the date moved by one day or not at all"),
+                      QStringLiteral("GameData: datecount %1, expected %2")
+                          .arg(date.toString(Qt::ISODate), expected.join(QStringLiteral(" or "))));
+    }
+    if (hasControl(manager))
+        return broken(QStringLiteral("no control character in a name"), QStringLiteral("GameData: playername"));
+    if (!std::isfinite(score))
+        return broken(QStringLiteral("playerscore finite"), QStringLiteral("GameData: playerscore %1").arg(score));
+    if (!figures.isEmpty())
+        return broken(QStringLiteral("month figures whole and at least -1"),
+                      QStringLiteral("GameData: ") + figures.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Broken> check(const QString& path, const std::vector<QDate>& dates)
+{
+    Connection c(path);
+    if (!c.db) return broken(QStringLiteral("file opens"), path);
+    QString integrity;
+    if (!query(c.db, QStringLiteral("PRAGMA integrity_check"),
+               [&](sqlite3_stmt* st) {
+                   if (!integrity.isEmpty()) integrity += QStringLiteral("; ");
+                   integrity += text(st, 0);
+               }) ||
+        integrity != QLatin1String("ok"))
+        return broken(QStringLiteral("integrity_check ok"), integrity);
+    for (int cls = 1; cls <= ModWeightCount::ClassCount; ++cls)
+        if (auto b = classRules(c.db, cls)) return b;
+    return careerRules(c.db, dates);
+}
+
+QDate gamedate(const QString& path)
+{
+    Connection c(path);
+    QDate date;
+    if (c.db)
+        query(c.db, QStringLiteral("SELECT datecount FROM GameData"),
+              [&](sqlite3_stmt* st) { date = QDate::fromString(text(st, 0), Qt::ISODate); });
+    return date;
+}
+
+int bookedtonight(const QString& path)
+{
+    Connection c(path);
+    int n = 0;
+    if (!c.db) return 0;
+    for (int cls = 1; cls <= ModWeightCount::ClassCount; ++cls)
+        query(c.db, QStringLiteral("SELECT count(*) FROM \"") + table(cls) + QStringLiteral("\" WHERE booked = 1"),
+              [&](sqlite3_stmt* st) { n += sqlite3_column_int(st, 0); });
+    return n;
+}
+
+std::vector<int> freeboxers(const QString& path, int weight)
+{
+    Connection c(path);
+    std::vector<int> ranks;
+    if (c.db)
+        query(c.db,
+              QStringLiteral("SELECT rank FROM \"") + table(weight) +
+                  QStringLiteral("\" WHERE contractfights = 0 AND player = 0 ORDER BY rank"),
+              [&](sqlite3_stmt* st) { ranks.push_back(sqlite3_column_int(st, 0)); });
+    return ranks;
+}
+
+}  // namespace SoakCheck

@@ -1,0 +1,341 @@
+#include "tools/soak/SoakDriver.h"
+
+#include "calendar/ModCalendar.h"
+#include "calendar/ModGym.h"
+#include "frame/GameState.h"
+#include "frame/ModEmailsOffers.h"
+#include "frame/ModSetup.h"
+#include "frame/ModWeightCount.h"
+#include "frame/OfficeEvents.h"
+#include "magazine/ModAwards.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+#include "platform/Rnd.h"
+#include "scheduling/ModFightbill.h"
+#include "scheduling/ModTelephone.h"
+#include "tools/soak/SoakDialogs.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <optional>
+
+struct SoakDriver::State {
+    Options opt;
+    std::mt19937_64 rng;
+    std::shared_ptr<SoakDialogs> dialogs;
+    Figures fig;
+    QString file;
+    // What the rules asked of the screens.
+    int awardsyear = 0;
+    bool ringing = false;
+    std::optional<OfferDraft> draft;
+    std::optional<GameError> failure;
+    QString failedHandler;
+    std::vector<QMetaObject::Connection> links;
+
+    explicit State(Options o) : opt(std::move(o)), rng(opt.seed ^ 0x5eedULL) {}
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    // One event, as a screen's handler runs it. False when it failed.
+    template <class F>
+    bool event(const char* handler, F&& body)
+    {
+        EventScope(QString::fromLatin1(handler)).run(std::forward<F>(body));
+        return !failure;
+    }
+
+    bool checked(const QDate& day, const std::vector<QDate>& dates)
+    {
+        ++fig.checks;
+        fig.boxes = dialogs->boxes;
+        if (auto b = SoakCheck::check(file, dates)) {
+            fig.broken = b;
+            fig.brokenday = day;
+            return false;
+        }
+        if (failure) {
+            fig.broken = SoakCheck::Broken{
+                QStringLiteral("no error report"),
+                failedHandler + QStringLiteral(": ") + failure->source + QStringLiteral(" ") + failure->description};
+            fig.brokenday = day;
+            return false;
+        }
+        return true;
+    }
+
+    void answerPhone();
+    bool bookFight();
+    void offerContract();
+    void setTraining();
+    void confirmBill();
+    void ceremony(int year);
+};
+
+SoakDriver::SoakDriver(Options options) : s_(std::make_unique<State>(std::move(options))) {}
+
+SoakDriver::~SoakDriver()
+{
+    for (const auto& l : s_->links) QObject::disconnect(l);
+    EventScope::setFailureHandler({});
+    dao::closeConnection(s_->file);
+    ModSetup::releasefolder();
+}
+
+// The telephone rings: every call waiting is taken, each offer answered yes or
+// no, each message heard out (hanging up answers the next call).
+void SoakDriver::State::answerPhone()
+{
+    for (int calls = 0; calls < 64; ++calls) {
+        ModTelephone::Conversation c;
+        ModTelephone::Incoming call;
+        if (!event("frmOffice.imgPhone_Click", [&] {
+                ModTelephone::reset(c);
+                call = ModTelephone::answerphone(c);
+            }))
+            return;
+        if (call.kind == ModTelephone::Incoming::None) break;
+        if (call.kind == ModTelephone::Incoming::Offer) {
+            ++fig.calls;
+            const bool yes = chance(50);
+            if (!event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::answerCall(c, yes); })) return;
+        }
+    }
+    ringing = false;
+    event("frmTelephone.cmdTelephoneClose_Click", [] { silencephone(); });
+}
+
+// A call to a manager of the phone book to book a fight for one of the
+// player's boxers, with a class, a federation and a date drawn at random, or
+// a mission for the assistant. True when something was agreed.
+bool SoakDriver::State::bookFight()
+{
+    ModTelephone::Conversation c;
+    QStringList book;
+    if (!event("frmTelephone.Form_Load", [&] {
+            ModTelephone::reset(c);
+            book = ModTelephone::phonebook();
+        }))
+        return false;
+    if (book.size() < 2) return false;
+    // Mostly a manager, now and then the assistant.
+    const int assistant = static_cast<int>(book.indexOf(ModTelephone::kAssistant));
+    int index = pick(0, static_cast<int>(book.size()) - 1);
+    if (index == assistant && chance(50)) index = (index + 1) % static_cast<int>(book.size());
+    if (!event("frmTelephone.cmdCall_Click", [&] { ModTelephone::placeCall(c); })) return false;
+    for (int rings = 0; rings < 10; ++rings) {
+        bool answered = false;
+        if (!event("frmTelephone.tmrCall_Timer", [&] { answered = ModTelephone::ringTick(c); })) return false;
+        if (answered) break;
+    }
+    if (!event("frmTelephone.tmrCall_Timer", [&] { ModTelephone::answered(c, index, book.at(index)); })) return false;
+    if (c.contactindex == 0) {
+        // The assistant: a mission in a class drawn at random.
+        const int mission = pick(1, 3);
+        const int weight = pick(1, ModWeightCount::ClassCount);
+        ModTelephone::StepAnswer a;
+        c.menuchoice = mission;
+        gs().currentweight = mission;
+        if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::missionClass(c, weight); })) return false;
+        if (mission == 2 && a.ok && !a.menu.isEmpty()) {
+            const QString boxer = a.menu.at(pick(0, static_cast<int>(a.menu.size()) - 1));
+            ++fig.bookings;
+            event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::orderScout(c, boxer); });
+        }
+        return true;
+    }
+    // Mostly a class of the player's stable, now and then any class.
+    ModGym::Stable stable;
+    if (!event("frmTelephone.lstFiles2_Click", [&] { stable = ModGym::stablelist(); })) return false;
+    int weight = pick(1, ModWeightCount::ClassCount);
+    if (!stable.lines.empty() && chance(80))
+        weight = stable.lines.at(pick(0, static_cast<int>(stable.lines.size()) - 1)).weight;
+    ModTelephone::StepAnswer a;
+    if (!event("frmTelephone.lstFiles2_Click", [&] { a = ModTelephone::weightStep(c, weight); })) return false;
+    if (!a.ok) return false;
+    const int federation = pick(0, 1);
+    if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::termsStep(c, federation); }) || !a.ok)
+        return false;
+    if (a.menu.size() < 2) return false;
+    const int date = pick(1, static_cast<int>(a.menu.size()) - 1);
+    ++fig.bookings;
+    event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::confirmBooking(c, date); });
+    return true;
+}
+
+// The composer opened for a boxer, sent with generous or random terms.
+void SoakDriver::State::offerContract()
+{
+    draft.reset();
+    // Mostly a boxer out of contract, now and then anybody.
+    const int weight = pick(1, ModWeightCount::ClassCount);
+    int rank = pick(1, 100);
+    const std::vector<int> free = SoakCheck::freeboxers(file, weight);
+    if (!free.empty() && chance(80))
+        rank = free.at(static_cast<std::size_t>(pick(0, static_cast<int>(free.size()) - 1)));
+    if (!event("frmFile.cmdOffer_Click", [&] { ModEmails::writeemail(weight, rank); }) || !draft) return;
+    const OfferDraft d = *draft;
+    // Half the offers are generous (every demand met), half drawn at random.
+    ModEmails::OfferTerms terms{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("999999999"),
+                                QStringLiteral("0")};
+    if (chance(50))
+        terms = {QString::number(pick(1, 10)), QString::number(pick(2, 200)), QString::number(pick(0, 2000000)),
+                 QString::number(pick(0, 100))};
+    ++fig.offers;
+    event("frmWriteEmail.cmdSend_Click", [&] { ModEmails::sendoffer(d.offerclass, d.offerrow, terms, d.offermail); });
+    draft.reset();
+}
+
+// The gym: a programme at random levels and length for a boxer of the stable.
+void SoakDriver::State::setTraining()
+{
+    ModGym::Stable stable;
+    if (!event("frmGym.Form_Activate", [&] { stable = ModGym::stablelist(); }) || stable.lines.empty()) return;
+    const ModGym::StableLine line = stable.lines.at(pick(0, static_cast<int>(stable.lines.size()) - 1));
+    ModGym::Boxer b;
+    if (!event("frmGym.lstFiles_Click", [&] { b = ModGym::showboxer(line); }) || !b.found) return;
+    if (b.traininjury > 0 || b.traindays > 0) return;
+    ModGym::Six levels{};
+    int cost = 0;
+    for (int i = 0; i < ModGym::Abilities; ++i) {
+        levels[i] = pick(0, 3);
+        cost += ModGym::contribution(i, b.attributes[i], levels[i]);
+    }
+    const int days = 7 * pick(1, 3);
+    event("frmGym.cmdConfirm_Click", [&] {
+        if (!ModGym::confirmrefusal(levels, stable.playerkudos, cost).isEmpty()) return;
+        if (ModGym::storeprogramme(line, levels, days, cost)) ++fig.programmes;
+    });
+}
+
+// The fight bill: the player watches nothing (the nights stay unwatched), the
+// assistant a class at random, then Confirm.
+void SoakDriver::State::confirmBill()
+{
+    const int assistant = pick(0, ModWeightCount::ClassCount);
+    if (!event("frmFightbill.lstPlayer_Click", [] { ModFightbill::playerwatch(0); })) return;
+    if (!event("frmFightbill.lstAssistant_Click", [&] { ModFightbill::assistantwatch(assistant); })) return;
+    ++fig.bills;
+    event("frmFightbill.cmdAdvance_Click", [] { ModFightbill::confirmbill(); });
+}
+
+// The awards ceremony, each award watched or skipped at random, its timer
+// ticking until the ceremony has ended (its end makes the next day step).
+void SoakDriver::State::ceremony(int year)
+{
+    ModAwards::Ceremony c;
+    ++fig.ceremonies;
+    if (!event("frmAwards.runawards", [&] { c.open(year); })) return;
+    if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) return;
+    for (int ticks = 0; ticks < 10000 && c.state() != ModAwards::Ceremony::State::Hidden; ++ticks) {
+        if (c.display().watchvisible && c.display().skipvisible && c.state() == ModAwards::Ceremony::State::Running &&
+            !c.display().timerenabled) {
+            const bool watched = chance(30);
+            if (!event("frmAwards.cmdWatch_Click", [&] { c.watch(watched); })) return;
+            continue;
+        }
+        if (!c.display().timerenabled && c.display().nextvisible) {
+            if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) return;
+            continue;
+        }
+        if (!event("frmAwards.tmrMsg_Timer", [&] { c.tick(); })) {
+            c.abandon();
+            return;
+        }
+    }
+}
+
+SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int year)>& yearDone)
+{
+    State& s = *s_;
+    QDir().mkpath(s.opt.folder);
+    SetGameFolder(s.opt.folder);
+    SetTestSeed(s.opt.seed);
+    resetGameState();
+    s.file = GamePath(kGameFile);
+    // A name with quotes, SQL and letters beyond ASCII: every mail, history
+    // line and list of the years shows it.
+    s.dialogs = std::make_shared<SoakDialogs>(s.rng, QStringLiteral("Séan O'Soak \"'); DROP TABLE GameData;--\""));
+    setDialogs(s.dialogs);
+    EventScope::setFailureHandler([&s](const QString& handler, const GameError& error) {
+        if (!s.failure) {
+            s.failure = error;
+            s.failedHandler = handler;
+        }
+    });
+    OfficeEvents& ev = OfficeEvents::instance();
+    s.links.push_back(QObject::connect(&ev, &OfficeEvents::awardsStarted, [&s](int year) { s.awardsyear = year; }));
+    s.links.push_back(QObject::connect(&ev, &OfficeEvents::phoneRinging, [&s](bool on) { s.ringing = on; }));
+    s.links.push_back(QObject::connect(&ev, &OfficeEvents::composerOpened, [&s](const OfferDraft& d) { s.draft = d; }));
+
+    // The start, as the main window runs it.
+    const QString refusal = ModSetup::preparefolder(s.opt.folder);
+    if (!refusal.isEmpty()) {
+        s.fig.broken = SoakCheck::Broken{QStringLiteral("game folder usable"), refusal};
+        return s.fig;
+    }
+    s.event("MDIForm1.MDIForm_Load", [] { ModSetup::setup2(); });
+    s.event("MDIForm1.MDIForm_Load", [] { ModCalendar::resumebill(); });
+    QDate date = SoakCheck::gamedate(s.file);
+    if (!s.checked(date, {date})) return s.fig;
+    const QDate end = date.addYears(s.opt.years);
+    int year = date.year();
+
+    int stalled = 0;
+    while (date < end) {
+        const QDate before = date;
+        // What the player does in the office between two ticks; a day that
+        // did not move sends him to the telephone.
+        if (s.ringing || stalled > 0 || s.chance(5)) s.answerPhone();
+        if (s.chance(20))
+            for (int calls = 0; calls < 5 && !s.bookFight(); ++calls) {
+            }
+        if (s.chance(10)) s.offerContract();
+        if (s.chance(3)) s.setTraining();
+        if (!s.checked(before, {before})) return s.fig;
+
+        if (gs().billpending) {
+            const int booked = SoakCheck::bookedtonight(s.file);
+            s.confirmBill();
+            s.fig.bouts += (booked - SoakCheck::bookedtonight(s.file)) / 2;
+            if (!s.checked(before, {before})) return s.fig;
+        }
+        if (s.opt.announce) {
+            std::printf("step %s\n", qPrintable(before.toString(Qt::ISODate)));
+            std::fflush(stdout);
+        }
+        if (s.awardsyear != 0) {
+            const int awards = s.awardsyear;
+            s.awardsyear = 0;
+            s.ceremony(awards);
+        } else {
+            const int booked = before.addDays(1).dayOfWeek() == 6 ? SoakCheck::bookedtonight(s.file) : 0;
+            s.event("frmOffice.Timer1_Timer", [] {
+                ModCalendar::displaycalendar();
+                ModCalendar::updatecalendar(true);
+            });
+            if (booked > 0) s.fig.bouts += (booked - SoakCheck::bookedtonight(s.file)) / 2;
+        }
+        if (!s.checked(before, {before, before.addDays(1)})) return s.fig;
+        date = SoakCheck::gamedate(s.file);
+        if (date > before) {
+            ++s.fig.days;
+            stalled = 0;
+        } else if (++stalled > 50) {
+            s.fig.broken = SoakCheck::Broken{QStringLiteral("the calendar moves on"),
+                                             QStringLiteral("50 ticks refused on ") + before.toString(Qt::ISODate)};
+            s.fig.brokenday = before;
+            return s.fig;
+        }
+        if (date.year() != year) {
+            ++s.fig.years;
+            if (yearDone) yearDone(s.fig, year);
+            year = date.year();
+        }
+    }
+    s.fig.boxes = s.dialogs->boxes;
+    return s.fig;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "tools/soak/SoakCheck.h"
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+
+// A career played headless: the office's automatic advance steps the days, and
+// a scripted player answers the telephone, books fights, offers contracts,
+// sets training and sits through the awards, each through the rules the
+// screens' handlers call, in the same units of work. After every event the
+// game file is checked; the run stops at the first broken rule.
+class SoakDriver {
+public:
+    struct Options {
+        QString folder;
+        std::uint64_t seed = 1;
+        int years = 2;
+        // Print "step <date>" before every day step (the crash test reads it).
+        bool announce = false;
+    };
+    struct Figures {
+        int years = 0;
+        long long days = 0;
+        long long bouts = 0;
+        long long checks = 0;
+        // What the scripted player did: calls answered, bookings and
+        // missions asked, offers sent, programmes set, bills confirmed,
+        // ceremonies sat through, dialog boxes answered.
+        long long calls = 0, bookings = 0, offers = 0, programmes = 0, bills = 0, ceremonies = 0, boxes = 0;
+        std::optional<SoakCheck::Broken> broken;
+        QDate brokenday;
+    };
+
+    explicit SoakDriver(Options options);
+    ~SoakDriver();
+    SoakDriver(const SoakDriver&) = delete;
+    SoakDriver& operator=(const SoakDriver&) = delete;
+
+    // Plays until the years have passed or a rule breaks. `yearDone` hears of
+    // every finished game year.
+    Figures run(const std::function<void(const Figures&, int year)>& yearDone);
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
