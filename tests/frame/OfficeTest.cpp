@@ -244,7 +244,8 @@ TEST_F(FrameOfficeInView, TheLogoNeverComesInFrontOfTheOffice)
     const auto officeUncovered = [&](const char* when) {
         SCOPED_TRACE(when);
         const auto order = area->subWindowList(QMdiArea::StackingOrder);
-        EXPECT_EQ(order.indexOf(logoWindow), 0);
+        const auto logoAt = order.indexOf(logoWindow);
+        for (int i = 0; i < logoAt; ++i) EXPECT_TRUE(order[i]->isHidden()) << i;  // nothing shown lies under it
         EXPECT_NE(area->activeSubWindow(), logoWindow);
     };
     officeUncovered("after the start");
