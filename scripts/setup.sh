@@ -31,9 +31,12 @@ case "$mode" in
   test)
     # Warnings are errors here. The benchmarks print their ratios first, then
     # the whole suite runs, then once more under the address and
-    # undefined-behaviour sanitizers.
+    # undefined-behaviour sanitizers (the soak and the crash test only once:
+    # their figures come from the plain build). No debug information: the
+    # builds stay quick on a small machine.
     tests="$build-test"
-    cmake -S "$here" -B "$tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGWRIGHT_WERROR=ON >/dev/null
+    cmake -S "$here" -B "$tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+      -DRINGWRIGHT_WERROR=ON >/dev/null
     cmake --build "$tests" -j "$jobs"
     QT_QPA_PLATFORM=offscreen "$tests/bench/ringwright_bench" --benchmark_color=false
     (cd "$tests" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
@@ -41,12 +44,11 @@ case "$mode" in
     grep -hE '^(soak|crash) [a-z]' "$tests/Testing/Temporary/LastTest.log" || true
 
     sanitized="$build-sanitize"
-    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGWRIGHT_WERROR=ON \
-      -DRINGWRIGHT_SANITIZE=ON >/dev/null
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+      -DRINGWRIGHT_WERROR=ON -DRINGWRIGHT_SANITIZE=ON >/dev/null
     cmake --build "$sanitized" -j "$jobs" --target ringwright_all_tests
     (cd "$sanitized" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
-    grep -hE '^(soak|crash) (years|kills) ' "$sanitized/Testing/Temporary/LastTest.log" || true
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs" -LE soak)
     ;;
   *)
     echo "usage: $0 [run|test]" >&2
