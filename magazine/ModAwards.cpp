@@ -7,6 +7,7 @@
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
+#include "magazine/ModBoxmag.h"
 #include "platform/ErrorTrail.h"
 #include "platform/VbText.h"
 
@@ -19,16 +20,11 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-int field(const dao::Recordset& rs, const char* name) { return rs.get(QString::fromLatin1(name)).toInt(); }
-
 // The boxer entry: his key, a blank and his name.
 QString boxerentry(const dao::Recordset& rs)
 {
-    const int attributes = field(rs, "power") + field(rs, "defence") + field(rs, "speed") + field(rs, "accuracy") +
-                           field(rs, "resistance");
-    const long long score = boxerscore(field(rs, "wins"), field(rs, "kos"), field(rs, "draws"), field(rs, "losses"),
-                                       field(rs, "rank"), field(rs, "gbfrank"), attributes);
-    return awardkey(score) + QStringLiteral(" ") + rs.get(QStringLiteral("fname")).toString() + QStringLiteral(" ") +
+    return awardkey(ModBoxmag::boxerscore(ModBoxmag::scorefields(rs))) + QStringLiteral(" ") +
+           rs.get(QStringLiteral("fname")).toString() + QStringLiteral(" ") +
            rs.get(QStringLiteral("sname")).toString();
 }
 
@@ -73,17 +69,20 @@ QString rtrim(QString s)
 
 }  // namespace
 
-QString awardkey(long long value)
-{
-    const QString digits = QString::number(value < 0 ? -value : value).rightJustified(8, QLatin1Char('0'));
-    return value < 0 ? QStringLiteral("-") + digits : digits;
-}
+// The standings share the magazine's score and its zero-filled key.
+QString awardkey(long long value) { return ModBoxmag::zerofilled(value, 8); }
 
 long long boxerscore(int wins, int kos, int draws, int losses, int rank, int gbfrank, int attributes)
 {
-    // Five times the total is whole; its fifth never ends in a half.
-    const long long fivefold = 5LL * (wins + kos + draws - losses + 200 - (rank + gbfrank)) + attributes;
-    return fivefold <= 0 ? 0 : (fivefold + 2) / 5;
+    ModBoxmag::ScoreFields f;
+    f.wins = wins;
+    f.kos = kos;
+    f.draws = draws;
+    f.losses = losses;
+    f.rank = rank;
+    f.gbfrank = gbfrank;
+    f.power = attributes;  // the five attributes count only as their total
+    return ModBoxmag::boxerscore(f);
 }
 
 Standings classstandings(int weight)
