@@ -31,8 +31,11 @@ void steps(benchmark::State& state, const QDate& from, int days)
     for (auto _ : state) {
         state.PauseTiming();
         benchWorld().restore();
-        // The game's file is open, as it is during play, and has been written.
+        // The game's file is open, as it is during play, and the day before has
+        // been stepped: the connection is as warm as after any day of play.
         auto open = dao::EngineDb::open(benchWorld().gameFile());
+        setDate(from.addDays(-1));
+        EventScope(QStringLiteral("bench.Timer1_Timer")).run([] { ModCalendar::updatecalendar(true); });
         setDate(from);
         state.ResumeTiming();
         for (int d = 0; d < days; ++d)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,13 @@ struct Recordset::Table {
     QHash<QString, int> index;  // lower-case name -> column
     // Names as the code spelt them, learnt on first use: most lookups skip the lower-casing.
     mutable QHash<QString, int> spelt;
+    // Names written as literals in the code, by the address of their text: the
+    // commonest lookup needs no hashing of the name at all.
+    mutable std::unordered_map<const void*, std::pair<qsizetype, int>> literal;
+    // Writes to the table through any recordset; shared by every definition of
+    // the table the connection makes, so a row read before a change of the
+    // definition is still known to be stale.
+    std::shared_ptr<std::uint64_t> writes;
     std::string selectRow;      // SELECT * FROM "T" WHERE rowid=?
     // The statements of Update, by kind and set of changed columns.
     mutable std::unordered_map<std::string, std::string> updates;
@@ -43,12 +51,17 @@ struct Recordset::Table {
 struct Connection {
     sqlite3* db = nullptr;
     QString path;
+    // The file the connection was opened on: a file deleted or replaced behind
+    // its back is not the file of that name any more.
+    dev_t device = 0;
+    ino_t inode = 0;
     bool inTxn = false;
     // A nested event's work could not be undone or released: the unit may no
     // longer be committed, only rolled back whole.
     bool broken = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     std::map<QString, std::shared_ptr<const Recordset::Table>> tables;  // by lower-case name
+    std::map<QString, std::shared_ptr<std::uint64_t>> writes;            // by lower-case name
 
     ~Connection() { close(); }
 
@@ -57,6 +70,7 @@ struct Connection {
         for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
         statements.clear();
         tables.clear();
+        writes.clear();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
         inTxn = false;
@@ -65,7 +79,9 @@ struct Connection {
 
 namespace {
 
-std::uint64_t g_generation = 1;  // bumped by every write through any recordset
+// Bumped when work is undone (a rollback): every row read before is stale.
+// Writes through a recordset count on their own table.
+std::uint64_t g_generation = 1;
 
 std::map<QString, std::weak_ptr<Connection>>& registry()
 {
@@ -74,6 +90,30 @@ std::map<QString, std::weak_ptr<Connection>>& registry()
 }
 
 QString canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// The connection last used stays open between events, with its prepared
+// statements and table definitions: the game works on one file all day long.
+std::shared_ptr<Connection>& resident()
+{
+    static std::shared_ptr<Connection> c;
+    return c;
+}
+
+bool identify(const QString& path, dev_t& device, ino_t& inode)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    device = st.st_dev;
+    inode = st.st_ino;
+    return true;
+}
+
+bool sameFile(const Connection& c)
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    return identify(c.path, device, inode) && device == c.device && inode == c.inode;
+}
 
 [[noreturn]] void fail(long number, const char* source, const QString& description)
 {
@@ -147,6 +187,59 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& v)
             const QByteArray utf8 = v.toString().toUtf8();
             sqlite3_bind_text(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
         }
+    }
+}
+
+void readCell(sqlite3_stmt* stmt, int i, Recordset::Cell& cell)
+{
+    cell.type = sqlite3_column_type(stmt, i);
+    switch (cell.type) {
+        case SQLITE_INTEGER: cell.i = sqlite3_column_int64(stmt, i); break;
+        case SQLITE_FLOAT: cell.d = sqlite3_column_double(stmt, i); break;
+        case SQLITE_TEXT:
+            cell.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+            break;
+        case SQLITE_BLOB:
+            cell.bytes.assign(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+            break;
+        default: break;
+    }
+}
+
+// A cell as the value the engine hands out before the field's type is applied.
+QVariant cellVariant(const Recordset::Cell& cell)
+{
+    switch (cell.type) {
+        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(cell.i));
+        case SQLITE_FLOAT: return QVariant(cell.d);
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size())));
+        case SQLITE_NULL: return QVariant();
+        default: return QVariant(QByteArray(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size())));
+    }
+}
+
+// What a written value (see toStorage) reads back as.
+void storeCell(const QVariant& v, Recordset::Cell& cell)
+{
+    if (!v.isValid() || v.isNull()) {
+        cell.type = SQLITE_NULL;
+        return;
+    }
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+            cell.type = SQLITE_INTEGER;
+            cell.i = v.toLongLong();
+            return;
+        case QMetaType::Double:
+            cell.type = SQLITE_FLOAT;
+            cell.d = v.toDouble();
+            return;
+        default:
+            cell.type = SQLITE_TEXT;
+            cell.bytes = v.toString().toStdString();
     }
 }
 
@@ -300,6 +393,52 @@ QVariant fromStorage(FieldType type, const QVariant& stored)
     return stored;
 }
 
+// The game's value of a cell: the common cases straight from the cell, the
+// rest as fromStorage has them.
+QVariant fromCell(FieldType type, const Recordset::Cell& cell)
+{
+    switch (cell.type) {
+        case SQLITE_NULL: return QVariant();
+        case SQLITE_INTEGER:
+            switch (type) {
+                case dbBoolean: return QVariant(cell.i != 0);
+                case dbByte:
+                case dbInteger:
+                case dbLong: return QVariant(static_cast<int>(cell.i));
+                case dbCurrency:
+                case dbSingle:
+                case dbDouble: return QVariant(static_cast<double>(cell.i));
+                default: break;
+            }
+            break;
+        case SQLITE_FLOAT:
+            if (type == dbCurrency || type == dbSingle || type == dbDouble) return QVariant(cell.d);
+            break;
+        case SQLITE_TEXT:
+            if (type == dbText || type == dbMemo)
+                return QVariant(QString::fromUtf8(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size())));
+            if (type == dbDate && cell.bytes.size() == 10 && cell.bytes[4] == '-' && cell.bytes[7] == '-') {
+                const auto digits = [&](int from, int count) {
+                    int n = 0;
+                    for (int k = from; k < from + count; ++k) {
+                        const char ch = cell.bytes[static_cast<std::size_t>(k)];
+                        if (ch < '0' || ch > '9') return -1;
+                        n = n * 10 + (ch - '0');
+                    }
+                    return n;
+                };
+                const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+                if (y >= 0 && m >= 0 && d >= 0) {
+                    const QDate date(y, m, d);
+                    return date.isValid() ? QVariant(date) : QVariant();
+                }
+            }
+            break;
+        default: break;
+    }
+    return fromStorage(type, cellVariant(cell));
+}
+
 std::shared_ptr<Connection> g_txnConn;  // the connection the running unit has begun on
 
 struct Frame {
@@ -329,9 +468,16 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
 {
     const QString key = canonical(path);
     if (auto existing = registry()[key].lock(); existing && existing->db) {
-        if (create)
-            fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
-        return existing;
+        if (sameFile(*existing)) {
+            if (create)
+                fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
+            resident() = existing;
+            return existing;
+        }
+        // Deleted or replaced by someone else: what the connection holds is gone.
+        if (existing != g_txnConn) existing->close();
+        registry().erase(key);
+        if (resident() == existing) resident().reset();
     }
     const bool exists = QFileInfo::exists(key);
     if (!create && !exists)
@@ -367,7 +513,9 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
         c->close();
         throw;
     }
+    identify(key, c->device, c->inode);
     registry()[key] = c;
+    resident() = c;
     return c;
 }
 
@@ -401,6 +549,9 @@ std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& 
     if (rc != SQLITE_DONE) failSqlite(c.db, rc, source);
     sqlite3_reset(cols);
     t->selectRow = ("SELECT * FROM " + quoteIdent(stored) + " WHERE rowid=?").toStdString();
+    auto& writes = c.writes[lower];
+    if (!writes) writes = std::make_shared<std::uint64_t>(0);
+    t->writes = writes;
     c.tables[lower] = t;
     return t;
 }
@@ -572,6 +723,7 @@ std::shared_ptr<Recordset> EngineDb::OpenRecordset(const QString& source, std::o
                textCollation(rs->table_->columns[idx]) + QStringLiteral(", rowid");
     } else {
         sql += QStringLiteral(" ORDER BY rowid");
+        rs->ascending_ = true;
     }
     sqlite3_stmt* stmt = prepare(*conn_, sql.toStdString(), "DAO.Database");
     int rc;
@@ -611,6 +763,19 @@ void Recordset::checkCurrent() const
 
 int Recordset::fieldIndex(const QString& field) const
 {
+    // A literal's text never moves or changes: its address names it.
+    const bool literal = !field.data_ptr().isMutable() && !field.isEmpty();
+    if (literal) {
+        if (const auto known = table_->literal.find(field.constData()); known != table_->literal.end())
+            if (known->second.first == field.size()) return known->second.second;
+    }
+    const int idx = spelledIndex(field);
+    if (literal) table_->literal[field.constData()] = {field.size(), idx};
+    return idx;
+}
+
+int Recordset::spelledIndex(const QString& field) const
+{
     if (const auto known = table_->spelt.constFind(field); known != table_->spelt.constEnd()) return known.value();
     const auto it = table_->index.constFind(field.toLower());
     if (it == table_->index.constEnd())
@@ -622,7 +787,7 @@ int Recordset::fieldIndex(const QString& field) const
 void Recordset::loadRow() const
 {
     const std::int64_t key = keys_[pos_];
-    if (rowValid_ && rowKey_ == key && rowGeneration_ == g_generation) return;
+    if (rowValid_ && rowKey_ == key && rowGeneration_ == g_generation && rowWrites_ == *table_->writes) return;
     touch(conn_);
     sqlite3_stmt* stmt = prepare(*conn_, table_->selectRow, "DAO.Recordset");
     sqlite3_bind_int64(stmt, 1, key);
@@ -634,10 +799,11 @@ void Recordset::loadRow() const
     if (rc != SQLITE_ROW) failSqlite(conn_->db, rc, "DAO.Recordset");
     const int n = sqlite3_column_count(stmt);
     row_.resize(n);
-    for (int i = 0; i < n; ++i) row_[i] = column(stmt, i);
+    for (int i = 0; i < n; ++i) readCell(stmt, i, row_[i]);
     sqlite3_reset(stmt);
     rowKey_ = key;
     rowGeneration_ = g_generation;
+    rowWrites_ = *table_->writes;
     rowValid_ = true;
 }
 
@@ -645,10 +811,12 @@ Value Recordset::get(const QString& field) const
 {
     check();
     const int idx = fieldIndex(field);
-    if (mode_ != Mode::None) return Value(fromStorage(table_->columns[idx].type, buffer_[idx]));
+    const FieldType type = table_->columns[idx].type;
+    if (mode_ == Mode::AddNew || (mode_ == Mode::Edit && dirty_[idx])) return Value(fromStorage(type, buffer_[idx]));
+    if (mode_ == Mode::Edit) return Value(fromCell(type, row_[idx]));  // the row as Edit found it
     checkCurrent();
     loadRow();
-    return Value(fromStorage(table_->columns[idx].type, row_[idx]));
+    return Value(fromCell(type, row_[idx]));
 }
 
 void Recordset::set(const QString& field, const Value& value)
@@ -665,7 +833,8 @@ void Recordset::Edit()
 {
     checkCurrent();
     loadRow();
-    buffer_ = row_;
+    // Only the fields set are kept apart; the others read from the row.
+    buffer_.assign(table_->columns.size(), QVariant());
     dirty_.assign(table_->columns.size(), false);
     mode_ = Mode::Edit;
 }
@@ -737,14 +906,19 @@ void Recordset::Update()
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
-    if (mode_ == Mode::AddNew) keys_.push_back(sqlite3_last_insert_rowid(conn_->db));
-    ++g_generation;
+    if (mode_ == Mode::AddNew) {
+        const std::int64_t added = sqlite3_last_insert_rowid(conn_->db);
+        if (!keys_.empty() && added < keys_.back()) ascending_ = false;
+        keys_.push_back(added);
+    }
+    ++*table_->writes;
     if (mode_ == Mode::Edit) {
         // The row now holds what was written: this recordset keeps it as its
         // current row instead of reading it again.
-        row_ = buffer_;
+        for (int idx : changed) storeCell(buffer_[idx], row_[idx]);
         rowKey_ = keys_[pos_];
         rowGeneration_ = g_generation;
+        rowWrites_ = *table_->writes;
         rowValid_ = true;
     }
     mode_ = Mode::None;
@@ -762,7 +936,7 @@ void Recordset::Delete()
     if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
     if (sqlite3_changes(conn_->db) == 0)
         fail(err::RecordDeleted, "DAO.Recordset", QStringLiteral("Record is deleted."));
-    ++g_generation;
+    ++*table_->writes;
     mode_ = Mode::None;
 }
 
@@ -894,6 +1068,38 @@ void Recordset::find(const QString& criteria, std::size_t from)
     }
 
     touch(conn_);
+    if (ascending_) {
+        // Rows in stored order: the search starts at the row `from` and stops at
+        // the first match that belongs to this recordset.
+        if (from >= keys_.size()) {
+            noMatch_ = true;
+            return;
+        }
+        const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE (" + where +
+                                 ") AND rowid>=? ORDER BY rowid")
+                                    .toStdString();
+        sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
+        int param = 1;
+        for (const QVariant& p : parameters) bind(stmt, param++, p);
+        sqlite3_bind_int64(stmt, param, keys_[from]);
+        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(from);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const std::int64_t key = sqlite3_column_int64(stmt, 0);
+            const auto at = std::lower_bound(first, keys_.end(), key);
+            if (at != keys_.end() && *at == key) {
+                sqlite3_reset(stmt);
+                mode_ = Mode::None;
+                pos_ = static_cast<std::size_t>(at - keys_.begin());
+                noMatch_ = false;
+                return;
+            }
+        }
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
+        noMatch_ = true;
+        return;
+    }
     const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE " + where).toStdString();
     sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
     for (std::size_t i = 0; i < parameters.size(); ++i) bind(stmt, static_cast<int>(i) + 1, parameters[i]);
@@ -1027,9 +1233,25 @@ void closeConnection(const QString& path)
     if (auto c = it->second.lock()) {
         if (c == g_txnConn) unit::commitRunning();
         c->close();
+        if (resident() == c) resident().reset();
     }
     registry().erase(it);
 }
+
+namespace {
+// A file about to be removed or replaced: a connection that no event is using
+// lets go of it.
+void releaseIdle(const QString& path)
+{
+    const auto it = registry().find(canonical(path));
+    if (it == registry().end()) return;
+    auto c = it->second.lock();
+    if (c && c == g_txnConn && c->inTxn) return;
+    if (c) c->close();
+    if (resident() == c) resident().reset();
+    registry().erase(it);
+}
+}  // namespace
 
 void copyDatabase(const QString& sourcePath, const QString& destinationPath)
 {
@@ -1130,6 +1352,7 @@ std::optional<std::map<QString, QStringList>> tableColumns(const QString& path)
 
 bool removeDatabaseFiles(const QString& path)
 {
+    releaseIdle(path);
     bool ok = true;
     for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(path + QString::fromLatin1(suffix));
     if (QFileInfo::exists(path)) ok = QFile::remove(path);
@@ -1138,6 +1361,8 @@ bool removeDatabaseFiles(const QString& path)
 
 bool renameDatabase(const QString& from, const QString& to)
 {
+    releaseIdle(from);
+    releaseIdle(to);
     for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(to + QString::fromLatin1(suffix));
     // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;

@@ -4,8 +4,9 @@
 // FindFirst/MoveNext/Edit/AddNew/Update/Delete), over SQLite.
 //
 // One SQLite connection per file is shared by every open database object in the
-// process, so every reader sees every write at once. Values always reach SQL as
-// bound parameters; identifiers are quoted.
+// process, so every reader sees every write at once. The connection last used
+// stays open between events until the file is closed, removed or replaced.
+// Values always reach SQL as bound parameters; identifiers are quoted.
 
 #include <QDate>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -138,6 +140,15 @@ private:
 class Recordset {
 public:
     struct Table;
+    // A stored value as the engine gave it; turned into the game's value only
+    // when a field is read.
+    struct Cell {
+        int type = 5;  // the engine's storage class (5: Null)
+        std::int64_t i = 0;
+        double d = 0;
+        std::string bytes;  // text (UTF-8) or blob
+    };
+
     ~Recordset();
 
     Value get(const QString& field) const;
@@ -173,21 +184,25 @@ private:
     void check() const;
     void checkCurrent() const;
     int fieldIndex(const QString& field) const;
+    int spelledIndex(const QString& field) const;
     void loadRow() const;
     void find(const QString& criteria, std::size_t from);
 
     std::shared_ptr<Connection> conn_;
     std::shared_ptr<const Table> table_;
     std::vector<std::int64_t> keys_;
+    // Keys in ascending order (a table opened in stored order, nothing added out of order).
+    bool ascending_ = false;
     std::size_t pos_ = 0;
     bool open_ = true;
     bool noMatch_ = false;
     enum class Mode { None, Edit, AddNew } mode_ = Mode::None;
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
-    mutable std::vector<QVariant> row_;
+    mutable std::vector<Cell> row_;
     mutable std::int64_t rowKey_ = 0;
     mutable std::uint64_t rowGeneration_ = 0;
+    mutable std::uint64_t rowWrites_ = 0;
     mutable bool rowValid_ = false;
 };
 
