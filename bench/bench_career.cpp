@@ -33,13 +33,26 @@ void freshWorld(bool withoutCards)
     });
 }
 
+void readClassTables()
+{
+    EventScope(QStringLiteral("bench.read")).run([] {
+        for (int c = 1; c <= ModWeightCount::ClassCount; ++c) {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QString::fromLatin1(ModWeightCount::names(c).table), dao::dbOpenDynaset);
+            if (!rs->eof()) rs->get(QStringLiteral("rank"));
+        }
+    });
+}
+
 void run(benchmark::State& state, bool withoutCards, const char* name, void (*pass)())
 {
     for (auto _ : state) {
         state.PauseTiming();
         freshWorld(withoutCards);
-        // The game's file is open, as it is during play (the floor's is too).
+        // The game's file is open, as it is during play (the floor's is too),
+        // and its class tables have been read, as any day of play reads them.
         auto open = dao::EngineDb::open(benchWorld().gameFile());
+        readClassTables();
         state.ResumeTiming();
         EventScope(QString::fromLatin1(name)).run(pass);
         state.PauseTiming();

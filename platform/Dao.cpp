@@ -26,6 +26,32 @@ namespace dao {
 // Shared connection
 // ---------------------------------------------------------------------------
 
+namespace {
+// Bumped when work is undone (a rollback): every row read before is stale.
+std::uint64_t g_generation = 1;
+}  // namespace
+
+// Every row of a table as the connection holds it: read once in stored order,
+// then kept equal to the file by the recordsets' own writes. Work undone, a
+// change of the table's fields or a write by another connection makes it read
+// again.
+struct Recordset::Rows {
+    bool loaded = false;
+    std::uint64_t epoch = 0;    // g_generation when read
+    std::uint64_t version = 1;  // changes whenever a row comes, goes or all are read again
+    std::size_t width = 0;      // fields per row
+    std::vector<std::int64_t> rowids;  // ascending
+    std::vector<std::vector<Cell>> cells;
+
+    bool current() const { return loaded && epoch == g_generation; }
+    std::optional<std::size_t> indexOf(std::int64_t rowid) const
+    {
+        const auto at = std::lower_bound(rowids.begin(), rowids.end(), rowid);
+        if (at == rowids.end() || *at != rowid) return std::nullopt;
+        return static_cast<std::size_t>(at - rowids.begin());
+    }
+};
+
 struct Recordset::Table {
     QString name;  // as stored
     struct Column {
@@ -39,11 +65,11 @@ struct Recordset::Table {
     // Names written as literals in the code, by the address of their text: the
     // commonest lookup needs no hashing of the name at all.
     mutable std::unordered_map<const void*, std::pair<qsizetype, int>> literal;
-    // Writes to the table through any recordset; shared by every definition of
-    // the table the connection makes, so a row read before a change of the
-    // definition is still known to be stale.
-    std::shared_ptr<std::uint64_t> writes;
-    std::string selectRow;      // SELECT * FROM "T" WHERE rowid=?
+    // The rows, shared by every definition of the table the connection makes.
+    std::shared_ptr<Recordset::Rows> rows;
+    std::string selectAll;  // SELECT rowid, * FROM "T" ORDER BY rowid
+    // Searches taken apart, by their text.
+    mutable std::unordered_map<QString, Recordset::Criteria> criteria;
     // The statements of Update, by kind and set of changed columns.
     mutable std::unordered_map<std::string, std::string> updates;
 };
@@ -61,7 +87,10 @@ struct Connection {
     bool broken = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     std::map<QString, std::shared_ptr<const Recordset::Table>> tables;  // by lower-case name
-    std::map<QString, std::shared_ptr<std::uint64_t>> writes;            // by lower-case name
+    std::map<QString, std::shared_ptr<Recordset::Rows>> rows;            // by lower-case name
+    // What the file's data version was when last looked at: another
+    // connection's commit changes it.
+    std::int64_t dataVersion = -1;
 
     ~Connection() { close(); }
 
@@ -70,7 +99,7 @@ struct Connection {
         for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
         statements.clear();
         tables.clear();
-        writes.clear();
+        rows.clear();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
         inTxn = false;
@@ -79,9 +108,6 @@ struct Connection {
 
 namespace {
 
-// Bumped when work is undone (a rollback): every row read before is stale.
-// Writes through a recordset count on their own table.
-std::uint64_t g_generation = 1;
 
 std::map<QString, std::weak_ptr<Connection>>& registry()
 {
@@ -464,6 +490,8 @@ void touch(const std::shared_ptr<Connection>& c)
     frames().back().ownsTxn = true;
 }
 
+void refresh(Connection& c);
+
 std::shared_ptr<Connection> connect(const QString& path, bool create)
 {
     const QString key = canonical(path);
@@ -472,6 +500,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
             if (create)
                 fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
             resident() = existing;
+            if (!existing->inTxn) refresh(*existing);
             return existing;
         }
         // Deleted or replaced by someone else: what the connection holds is gone.
@@ -548,12 +577,60 @@ std::shared_ptr<const Recordset::Table> tableInfo(Connection& c, const QString& 
     }
     if (rc != SQLITE_DONE) failSqlite(c.db, rc, source);
     sqlite3_reset(cols);
-    t->selectRow = ("SELECT * FROM " + quoteIdent(stored) + " WHERE rowid=?").toStdString();
-    auto& writes = c.writes[lower];
-    if (!writes) writes = std::make_shared<std::uint64_t>(0);
-    t->writes = writes;
+    t->selectAll = ("SELECT rowid, * FROM " + quoteIdent(stored) + " ORDER BY rowid").toStdString();
+    auto& rows = c.rows[lower];
+    if (!rows) rows = std::make_shared<Recordset::Rows>();
+    t->rows = rows;
     c.tables[lower] = t;
     return t;
+}
+
+// The table's rows, read now unless the connection holds them already.
+Recordset::Rows& rowsOf(Connection& c, const Recordset::Table& t)
+{
+    Recordset::Rows& rows = *t.rows;
+    if (rows.current()) return rows;
+    rows.loaded = false;
+    rows.rowids.clear();
+    rows.cells.clear();
+    sqlite3_stmt* stmt = prepare(c, t.selectAll, "DAO.Recordset");
+    rows.width = static_cast<std::size_t>(std::max(0, sqlite3_column_count(stmt) - 1));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        rows.rowids.push_back(sqlite3_column_int64(stmt, 0));
+        std::vector<Recordset::Cell>& row = rows.cells.emplace_back(rows.width);
+        for (std::size_t i = 0; i < rows.width; ++i) readCell(stmt, static_cast<int>(i) + 1, row[i]);
+    }
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) {
+        rows.rowids.clear();
+        rows.cells.clear();
+        failSqlite(c.db, rc, "DAO.Recordset");
+    }
+    rows.loaded = true;
+    rows.epoch = g_generation;
+    ++rows.version;
+    return rows;
+}
+
+const Recordset::Cell& cellAt(const std::vector<Recordset::Cell>& row, int idx)
+{
+    static const Recordset::Cell null;
+    return static_cast<std::size_t>(idx) < row.size() ? row[static_cast<std::size_t>(idx)] : null;
+}
+
+// Between units: another connection may have written the file since it was
+// last looked at; then nothing held from it is trusted.
+void refresh(Connection& c)
+{
+    sqlite3_stmt* stmt = prepare(c, "PRAGMA data_version", "DAO.DBEngine");
+    const int rc = sqlite3_step(stmt);
+    const std::int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -2;
+    sqlite3_reset(stmt);
+    if (version == c.dataVersion) return;
+    c.dataVersion = version;
+    c.tables.clear();
+    for (auto& [name, rows] : c.rows) rows->loaded = false;
 }
 
 }  // namespace
@@ -685,6 +762,7 @@ void EngineDb::appendField(const QString& table, const QString& field, FieldType
     touch(conn_);
     execRaw(*conn_, sql.toUtf8().constData(), "DAO.TableDefs");
     conn_->tables.erase(table.toLower());
+    if (info->rows) info->rows->loaded = false;
 }
 
 bool EngineDb::hasField(const QString& table, const QString& field)
@@ -712,19 +790,19 @@ std::shared_ptr<Recordset> EngineDb::OpenRecordset(const QString& source, std::o
              QStringLiteral("Cannot find the input table or query '%1'.").arg(source));
     }
 
+    if (!conn_->inTxn) refresh(*conn_);
     touch(conn_);
     std::shared_ptr<Recordset> rs(new Recordset);
     rs->conn_ = conn_;
     rs->table_ = tableInfo(*conn_, tableName, "DAO.Database");
-    QString sql = QStringLiteral("SELECT rowid FROM ") + quoteIdent(rs->table_->name);
-    if (!orderField.isEmpty()) {
-        const int idx = rs->fieldIndex(orderField);
-        sql += QStringLiteral(" ORDER BY ") + quoteIdent(rs->table_->columns[idx].name) +
-               textCollation(rs->table_->columns[idx]) + QStringLiteral(", rowid");
-    } else {
-        sql += QStringLiteral(" ORDER BY rowid");
-        rs->ascending_ = true;
+    if (orderField.isEmpty()) {
+        rs->keys_ = rowsOf(*conn_, *rs->table_).rowids;
+        return rs;
     }
+    const int idx = rs->fieldIndex(orderField);
+    const QString sql = QStringLiteral("SELECT rowid FROM ") + quoteIdent(rs->table_->name) +
+                        QStringLiteral(" ORDER BY ") + quoteIdent(rs->table_->columns[idx].name) +
+                        textCollation(rs->table_->columns[idx]) + QStringLiteral(", rowid");
     sqlite3_stmt* stmt = prepare(*conn_, sql.toStdString(), "DAO.Database");
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rs->keys_.push_back(sqlite3_column_int64(stmt, 0));
@@ -784,27 +862,19 @@ int Recordset::spelledIndex(const QString& field) const
     return it.value();
 }
 
-void Recordset::loadRow() const
+const std::vector<Recordset::Cell>& Recordset::currentRow() const
 {
     const std::int64_t key = keys_[pos_];
-    if (rowValid_ && rowKey_ == key && rowGeneration_ == g_generation && rowWrites_ == *table_->writes) return;
     touch(conn_);
-    sqlite3_stmt* stmt = prepare(*conn_, table_->selectRow, "DAO.Recordset");
-    sqlite3_bind_int64(stmt, 1, key);
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE) {
-        sqlite3_reset(stmt);
-        fail(err::RecordDeleted, "DAO.Recordset", QStringLiteral("Record is deleted."));
+    const Rows& rows = rowsOf(*conn_, *table_);
+    if (rowVersion_ != rows.version || rowKey_ != key) {
+        const auto index = rows.indexOf(key);
+        if (!index) fail(err::RecordDeleted, "DAO.Recordset", QStringLiteral("Record is deleted."));
+        rowKey_ = key;
+        rowIndex_ = *index;
+        rowVersion_ = rows.version;
     }
-    if (rc != SQLITE_ROW) failSqlite(conn_->db, rc, "DAO.Recordset");
-    const int n = sqlite3_column_count(stmt);
-    row_.resize(n);
-    for (int i = 0; i < n; ++i) readCell(stmt, i, row_[i]);
-    sqlite3_reset(stmt);
-    rowKey_ = key;
-    rowGeneration_ = g_generation;
-    rowWrites_ = *table_->writes;
-    rowValid_ = true;
+    return rows.cells[rowIndex_];
 }
 
 Value Recordset::get(const QString& field) const
@@ -813,10 +883,9 @@ Value Recordset::get(const QString& field) const
     const int idx = fieldIndex(field);
     const FieldType type = table_->columns[idx].type;
     if (mode_ == Mode::AddNew || (mode_ == Mode::Edit && dirty_[idx])) return Value(fromStorage(type, buffer_[idx]));
-    if (mode_ == Mode::Edit) return Value(fromCell(type, row_[idx]));  // the row as Edit found it
+    if (mode_ == Mode::Edit) return Value(fromCell(type, cellAt(editRow_, idx)));
     checkCurrent();
-    loadRow();
-    return Value(fromCell(type, row_[idx]));
+    return Value(fromCell(type, cellAt(currentRow(), idx)));
 }
 
 void Recordset::set(const QString& field, const Value& value)
@@ -832,7 +901,7 @@ void Recordset::set(const QString& field, const Value& value)
 void Recordset::Edit()
 {
     checkCurrent();
-    loadRow();
+    editRow_ = currentRow();
     // Only the fields set are kept apart; the others read from the row.
     buffer_.assign(table_->columns.size(), QVariant());
     dirty_.assign(table_->columns.size(), false);
@@ -906,20 +975,27 @@ void Recordset::Update()
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
+
+    // The rows the connection holds take the same change.
+    Rows& rows = *table_->rows;
+    const bool held = rows.current();
     if (mode_ == Mode::AddNew) {
         const std::int64_t added = sqlite3_last_insert_rowid(conn_->db);
-        if (!keys_.empty() && added < keys_.back()) ascending_ = false;
         keys_.push_back(added);
-    }
-    ++*table_->writes;
-    if (mode_ == Mode::Edit) {
-        // The row now holds what was written: this recordset keeps it as its
-        // current row instead of reading it again.
-        for (int idx : changed) storeCell(buffer_[idx], row_[idx]);
-        rowKey_ = keys_[pos_];
-        rowGeneration_ = g_generation;
-        rowWrites_ = *table_->writes;
-        rowValid_ = true;
+        if (held) {
+            std::vector<Cell> row(rows.width);
+            for (int idx : changed)
+                if (static_cast<std::size_t>(idx) < row.size()) storeCell(buffer_[idx], row[idx]);
+            const auto at = std::lower_bound(rows.rowids.begin(), rows.rowids.end(), added);
+            rows.cells.insert(rows.cells.begin() + (at - rows.rowids.begin()), std::move(row));
+            rows.rowids.insert(at, added);
+            ++rows.version;
+        }
+    } else if (held) {
+        if (const auto index = rows.indexOf(keys_[pos_]))
+            for (int idx : changed)
+                if (static_cast<std::size_t>(idx) < rows.cells[*index].size())
+                    storeCell(buffer_[idx], rows.cells[*index][idx]);
     }
     mode_ = Mode::None;
 }
@@ -936,7 +1012,14 @@ void Recordset::Delete()
     if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
     if (sqlite3_changes(conn_->db) == 0)
         fail(err::RecordDeleted, "DAO.Recordset", QStringLiteral("Record is deleted."));
-    ++*table_->writes;
+    Rows& rows = *table_->rows;
+    if (rows.current()) {
+        if (const auto index = rows.indexOf(keys_[pos_])) {
+            rows.rowids.erase(rows.rowids.begin() + static_cast<std::ptrdiff_t>(*index));
+            rows.cells.erase(rows.cells.begin() + static_cast<std::ptrdiff_t>(*index));
+            ++rows.version;
+        }
+    }
     mode_ = Mode::None;
 }
 
@@ -976,8 +1059,7 @@ int Recordset::RecordCount() const
 void Recordset::Close()
 {
     open_ = false;
-    row_.clear();
-    rowValid_ = false;
+    editRow_.clear();
     conn_.reset();
 }
 
@@ -1022,19 +1104,48 @@ std::vector<QString> splitCriteria(const QString& criteria)
     return parts;
 }
 
+// Whether one condition holds for a cell, as the engine's comparison has it;
+// nullopt for a cell the condition cannot judge without the engine.
+std::optional<bool> holds(const Recordset::Criteria::Condition& c, const Recordset::Cell& cell)
+{
+    if (cell.type == SQLITE_NULL) return false;  // a comparison with Null is never true
+    int order = 0;
+    if (c.kind == Recordset::Criteria::Text) {
+        if (cell.type != SQLITE_TEXT) return std::nullopt;
+        order = CaseCompareUtf8(cell.bytes.data(), static_cast<int>(cell.bytes.size()), c.text.constData(),
+                                static_cast<int>(c.text.size()));
+    } else {
+        if (cell.type != SQLITE_INTEGER && cell.type != SQLITE_FLOAT) return std::nullopt;
+        const long double value = cell.type == SQLITE_INTEGER ? static_cast<long double>(cell.i) : cell.d;
+        const long double against = c.kind == Recordset::Criteria::Truth ? 0.0L : c.number;
+        order = value < against ? -1 : value > against ? 1 : 0;
+    }
+    switch (c.op) {
+        case Recordset::Criteria::Eq: return order == 0;
+        case Recordset::Criteria::Ne: return order != 0;
+        case Recordset::Criteria::Lt: return order < 0;
+        case Recordset::Criteria::Gt: return order > 0;
+        case Recordset::Criteria::Le: return order <= 0;
+        case Recordset::Criteria::Ge: return order >= 0;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-void Recordset::find(const QString& criteria, std::size_t from)
+const Recordset::Criteria& Recordset::criteriaOf(const QString& criteria) const
 {
-    check();
+    if (const auto known = table_->criteria.find(criteria); known != table_->criteria.end()) return known->second;
+
     // Conditions "field op literal" (op one of = <> < > <= >=), joined by AND or OR.
     static const QRegularExpression form(QStringLiteral(R"(^\s*\[?(\w+)\]?\s*(<>|<=|>=|=|<|>)\s*(.*?)\s*$)"));
-    QString where;
-    std::vector<QVariant> parameters;
+    Criteria parsed;
+    bool alone = true;  // every condition can be judged on the rows held
     const std::vector<QString> parts = splitCriteria(criteria);
     for (std::size_t p = 0; p < parts.size(); ++p) {
         if (p % 2 == 1) {
-            where += QLatin1Char(' ') + parts[p] + QLatin1Char(' ');
+            parsed.where += QLatin1Char(' ') + parts[p] + QLatin1Char(' ');
+            if (parts[p] == QLatin1String("OR")) parsed.orBefore.push_back(parsed.conditions.size());
             continue;
         }
         const auto m = form.match(parts[p]);
@@ -1043,7 +1154,18 @@ void Recordset::find(const QString& criteria, std::size_t from)
         const int idx = fieldIndex(m.captured(1));
         const QString op = m.captured(2);
         const QString literal = m.captured(3);
-        where += quoteIdent(table_->columns[idx].name);
+        const Table::Column& column = table_->columns[idx];
+        const bool textColumn = column.type == dbText || column.type == dbMemo;
+        const bool numberColumn = !textColumn && column.type != dbDate;
+        Criteria::Condition condition;
+        condition.field = idx;
+        condition.op = op == QLatin1String("=")    ? Criteria::Eq
+                       : op == QLatin1String("<>") ? Criteria::Ne
+                       : op == QLatin1String("<")  ? Criteria::Lt
+                       : op == QLatin1String(">")  ? Criteria::Gt
+                       : op == QLatin1String("<=") ? Criteria::Le
+                                                   : Criteria::Ge;
+        parsed.where += quoteIdent(column.name);
         bool ok = false;
         const double number = literal.toDouble(&ok);
         const bool isTrue = literal.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -1051,58 +1173,84 @@ void Recordset::find(const QString& criteria, std::size_t from)
             // True is any value other than 0.
             if (op != QLatin1String("=") && op != QLatin1String("<>"))
                 fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
-            where += (isTrue == (op == QLatin1String("="))) ? QStringLiteral("<>0") : QStringLiteral("=0");
+            const bool nonZero = isTrue == (op == QLatin1String("="));
+            parsed.where += nonZero ? QStringLiteral("<>0") : QStringLiteral("=0");
+            condition.kind = Criteria::Truth;
+            condition.op = nonZero ? Criteria::Ne : Criteria::Eq;
+            alone = alone && numberColumn;
         } else if (ok) {
-            where += op + QLatin1Char('?');
-            parameters.push_back(number);
+            parsed.where += op + QLatin1Char('?');
+            parsed.parameters.push_back(number);
+            condition.kind = Criteria::Number;
+            condition.number = number;
+            alone = alone && numberColumn;
         } else if (literal.size() >= 2 &&
                    (literal.front() == QLatin1Char('\'') || literal.front() == QLatin1Char('"')) &&
                    literal.back() == literal.front()) {
             QString text = literal.mid(1, literal.size() - 2);
             text.replace(QString(2, literal.front()), QString(literal.front()));
-            where += op + QLatin1Char('?') + textCollation(table_->columns[idx]);
-            parameters.push_back(text);
+            parsed.where += op + QLatin1Char('?') + textCollation(column);
+            parsed.parameters.push_back(text);
+            condition.kind = Criteria::Text;
+            condition.text = text.toUtf8();
+            alone = alone && textColumn;
         } else {
             fail(err::BadCriteria, "DAO.Recordset", QStringLiteral("Syntax error in criteria '%1'.").arg(criteria));
         }
+        parsed.conditions.push_back(std::move(condition));
     }
+    parsed.alone = alone;
+    // Searches built from names and numbers come and go: the remembered ones stay few.
+    if (table_->criteria.size() >= 512) table_->criteria.clear();
+    return table_->criteria.emplace(criteria, std::move(parsed)).first->second;
+}
 
+void Recordset::find(const QString& criteria, std::size_t from)
+{
+    check();
+    const Criteria& c = criteriaOf(criteria);
     touch(conn_);
-    if (ascending_) {
-        // Rows in stored order: the search starts at the row `from` and stops at
-        // the first match that belongs to this recordset.
-        if (from >= keys_.size()) {
-            noMatch_ = true;
-            return;
-        }
-        const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE (" + where +
-                                 ") AND rowid>=? ORDER BY rowid")
-                                    .toStdString();
-        sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
-        int param = 1;
-        for (const QVariant& p : parameters) bind(stmt, param++, p);
-        sqlite3_bind_int64(stmt, param, keys_[from]);
-        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(from);
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            const std::int64_t key = sqlite3_column_int64(stmt, 0);
-            const auto at = std::lower_bound(first, keys_.end(), key);
-            if (at != keys_.end() && *at == key) {
-                sqlite3_reset(stmt);
+
+    if (c.alone) {
+        // Judged on the rows the connection holds, in this recordset's order.
+        const Rows& rows = rowsOf(*conn_, *table_);
+        bool judged = true;
+        for (std::size_t i = from; i < keys_.size() && judged; ++i) {
+            const auto index = rows.indexOf(keys_[i]);
+            if (!index) continue;  // deleted
+            const std::vector<Cell>& row = rows.cells[*index];
+            // OR of groups of AND: `orBefore` lists where each new group starts.
+            bool any = false;
+            std::size_t g = 0;
+            for (std::size_t start = 0; start < c.conditions.size() && !any && judged;) {
+                const std::size_t end = g < c.orBefore.size() ? c.orBefore[g] : c.conditions.size();
+                bool all = true;
+                for (std::size_t k = start; k < end && all; ++k) {
+                    const auto h = holds(c.conditions[k], cellAt(row, c.conditions[k].field));
+                    if (!h) judged = false;
+                    all = h.value_or(false);
+                }
+                any = all && judged;
+                start = end;
+                ++g;
+            }
+            if (!judged) break;
+            if (any) {
                 mode_ = Mode::None;
-                pos_ = static_cast<std::size_t>(at - keys_.begin());
+                pos_ = i;
                 noMatch_ = false;
                 return;
             }
         }
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) failSqlite(conn_->db, rc, "DAO.Recordset");
-        noMatch_ = true;
-        return;
+        if (judged) {
+            noMatch_ = true;  // the current row stays where it was
+            return;
+        }
     }
-    const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE " + where).toStdString();
+
+    const std::string sql = ("SELECT rowid FROM " + quoteIdent(table_->name) + " WHERE " + c.where).toStdString();
     sqlite3_stmt* stmt = prepare(*conn_, sql, "DAO.Recordset");
-    for (std::size_t i = 0; i < parameters.size(); ++i) bind(stmt, static_cast<int>(i) + 1, parameters[i]);
+    for (std::size_t i = 0; i < c.parameters.size(); ++i) bind(stmt, static_cast<int>(i) + 1, c.parameters[i]);
     std::vector<std::int64_t> matches;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) matches.push_back(sqlite3_column_int64(stmt, 0));

@@ -140,6 +140,7 @@ private:
 class Recordset {
 public:
     struct Table;
+    struct Rows;
     // A stored value as the engine gave it; turned into the game's value only
     // when a field is read.
     struct Cell {
@@ -147,6 +148,24 @@ public:
         std::int64_t i = 0;
         double d = 0;
         std::string bytes;  // text (UTF-8) or blob
+    };
+    // A search criterion taken apart once: the conditions, the SQL that asks
+    // the engine, and whether the conditions can be judged on the rows held.
+    struct Criteria {
+        enum Kind { Truth, Number, Text };
+        enum Op { Eq, Ne, Lt, Gt, Le, Ge };
+        struct Condition {
+            int field = 0;
+            Kind kind = Number;
+            Op op = Eq;
+            double number = 0;
+            QByteArray text;  // UTF-8
+        };
+        std::vector<Condition> conditions;
+        std::vector<std::size_t> orBefore;  // conditions that start a new OR group
+        QString where;
+        std::vector<QVariant> parameters;
+        bool alone = false;
     };
 
     ~Recordset();
@@ -185,25 +204,25 @@ private:
     void checkCurrent() const;
     int fieldIndex(const QString& field) const;
     int spelledIndex(const QString& field) const;
-    void loadRow() const;
+    // The current row as the connection holds it.
+    const std::vector<Cell>& currentRow() const;
     void find(const QString& criteria, std::size_t from);
+    const Criteria& criteriaOf(const QString& criteria) const;
 
     std::shared_ptr<Connection> conn_;
     std::shared_ptr<const Table> table_;
     std::vector<std::int64_t> keys_;
-    // Keys in ascending order (a table opened in stored order, nothing added out of order).
-    bool ascending_ = false;
     std::size_t pos_ = 0;
     bool open_ = true;
     bool noMatch_ = false;
     enum class Mode { None, Edit, AddNew } mode_ = Mode::None;
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
-    mutable std::vector<Cell> row_;
+    std::vector<Cell> editRow_;  // the row as Edit found it
+    // Where the current row was last found among the table's rows.
     mutable std::int64_t rowKey_ = 0;
-    mutable std::uint64_t rowGeneration_ = 0;
-    mutable std::uint64_t rowWrites_ = 0;
-    mutable bool rowValid_ = false;
+    mutable std::size_t rowIndex_ = 0;
+    mutable std::uint64_t rowVersion_ = 0;
 };
 
 // Units of work. A unit is opened by the event guard; the first statement of the
