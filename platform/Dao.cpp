@@ -37,11 +37,20 @@ std::uint64_t g_generation = 1;
 // again.
 struct Recordset::Rows {
     bool loaded = false;
-    std::uint64_t epoch = 0;    // g_generation when read
-    std::uint64_t version = 1;  // changes whenever a row comes, goes or all are read again
-    std::size_t width = 0;      // fields per row
+    std::uint64_t epoch = 0;           // g_generation when read
+    std::uint64_t version = 1;         // changes whenever a row comes, goes or all are read again
+    std::size_t width = 0;             // fields per row
     std::vector<std::int64_t> rowids;  // ascending
-    std::vector<std::vector<Cell>> cells;
+    // A row being edited shares its fields with the recordset that edits it;
+    // a write to a shared row copies it first.
+    std::vector<std::shared_ptr<std::vector<Cell>>> cells;
+
+    std::vector<Cell>& writable(std::size_t index)
+    {
+        auto& row = cells[index];
+        if (row.use_count() > 1) row = std::make_shared<std::vector<Cell>>(*row);
+        return *row;
+    }
 
     bool current() const { return loaded && epoch == g_generation; }
     std::optional<std::size_t> indexOf(std::int64_t rowid) const
@@ -87,7 +96,7 @@ struct Connection {
     bool broken = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     std::map<QString, std::shared_ptr<const Recordset::Table>> tables;  // by lower-case name
-    std::map<QString, std::shared_ptr<Recordset::Rows>> rows;            // by lower-case name
+    std::map<QString, std::shared_ptr<Recordset::Rows>> rows;           // by lower-case name
     // What the file's data version was when last looked at: another
     // connection's commit changes it.
     std::int64_t dataVersion = -1;
@@ -107,7 +116,6 @@ struct Connection {
 };
 
 namespace {
-
 
 std::map<QString, std::weak_ptr<Connection>>& registry()
 {
@@ -263,9 +271,7 @@ void storeCell(const QVariant& v, Recordset::Cell& cell)
             cell.type = SQLITE_FLOAT;
             cell.d = v.toDouble();
             return;
-        default:
-            cell.type = SQLITE_TEXT;
-            cell.bytes = v.toString().toStdString();
+        default: cell.type = SQLITE_TEXT; cell.bytes = v.toString().toStdString();
     }
 }
 
@@ -496,7 +502,8 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
 {
     const QString key = canonical(path);
     if (auto existing = registry()[key].lock(); existing && existing->db) {
-        if (sameFile(*existing)) {
+        // Inside a unit the file is the one the unit began on.
+        if (existing->inTxn || sameFile(*existing)) {
             if (create)
                 fail(err::DatabaseExists, "DAO.DBEngine", QStringLiteral("Database '%1' already exists.").arg(path));
             resident() = existing;
@@ -598,7 +605,8 @@ Recordset::Rows& rowsOf(Connection& c, const Recordset::Table& t)
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         rows.rowids.push_back(sqlite3_column_int64(stmt, 0));
-        std::vector<Recordset::Cell>& row = rows.cells.emplace_back(rows.width);
+        std::vector<Recordset::Cell>& row =
+            *rows.cells.emplace_back(std::make_shared<std::vector<Recordset::Cell>>(rows.width));
         for (std::size_t i = 0; i < rows.width; ++i) readCell(stmt, static_cast<int>(i) + 1, row[i]);
     }
     sqlite3_reset(stmt);
@@ -874,7 +882,7 @@ const std::vector<Recordset::Cell>& Recordset::currentRow() const
         rowIndex_ = *index;
         rowVersion_ = rows.version;
     }
-    return rows.cells[rowIndex_];
+    return *rows.cells[rowIndex_];
 }
 
 Value Recordset::get(const QString& field) const
@@ -882,8 +890,9 @@ Value Recordset::get(const QString& field) const
     check();
     const int idx = fieldIndex(field);
     const FieldType type = table_->columns[idx].type;
-    if (mode_ == Mode::AddNew || (mode_ == Mode::Edit && dirty_[idx])) return Value(fromStorage(type, buffer_[idx]));
-    if (mode_ == Mode::Edit) return Value(fromCell(type, cellAt(editRow_, idx)));
+    if (mode_ != Mode::None && dirty_[idx]) return Value(fromStorage(type, buffer_[idx]));
+    if (mode_ == Mode::AddNew) return Value();
+    if (mode_ == Mode::Edit) return Value(fromCell(type, cellAt(*editRow_, idx)));
     checkCurrent();
     return Value(fromCell(type, cellAt(currentRow(), idx)));
 }
@@ -901,9 +910,10 @@ void Recordset::set(const QString& field, const Value& value)
 void Recordset::Edit()
 {
     checkCurrent();
-    editRow_ = currentRow();
+    currentRow();
+    editRow_ = table_->rows->cells[rowIndex_];
     // Only the fields set are kept apart; the others read from the row.
-    buffer_.assign(table_->columns.size(), QVariant());
+    buffer_.resize(table_->columns.size());
     dirty_.assign(table_->columns.size(), false);
     mode_ = Mode::Edit;
 }
@@ -911,7 +921,7 @@ void Recordset::Edit()
 void Recordset::AddNew()
 {
     check();
-    buffer_.assign(table_->columns.size(), QVariant());
+    buffer_.resize(table_->columns.size());
     dirty_.assign(table_->columns.size(), false);
     mode_ = Mode::AddNew;
 }
@@ -987,15 +997,18 @@ void Recordset::Update()
             for (int idx : changed)
                 if (static_cast<std::size_t>(idx) < row.size()) storeCell(buffer_[idx], row[idx]);
             const auto at = std::lower_bound(rows.rowids.begin(), rows.rowids.end(), added);
-            rows.cells.insert(rows.cells.begin() + (at - rows.rowids.begin()), std::move(row));
+            rows.cells.insert(rows.cells.begin() + (at - rows.rowids.begin()),
+                              std::make_shared<std::vector<Cell>>(std::move(row)));
             rows.rowids.insert(at, added);
             ++rows.version;
         }
     } else if (held) {
-        if (const auto index = rows.indexOf(keys_[pos_]))
+        editRow_.reset();
+        if (const auto index = rows.indexOf(keys_[pos_])) {
+            std::vector<Cell>& row = rows.writable(*index);
             for (int idx : changed)
-                if (static_cast<std::size_t>(idx) < rows.cells[*index].size())
-                    storeCell(buffer_[idx], rows.cells[*index][idx]);
+                if (static_cast<std::size_t>(idx) < row.size()) storeCell(buffer_[idx], row[idx]);
+        }
     }
     mode_ = Mode::None;
 }
@@ -1059,7 +1072,7 @@ int Recordset::RecordCount() const
 void Recordset::Close()
 {
     open_ = false;
-    editRow_.clear();
+    editRow_.reset();
     conn_.reset();
 }
 
@@ -1215,10 +1228,16 @@ void Recordset::find(const QString& criteria, std::size_t from)
         // Judged on the rows the connection holds, in this recordset's order.
         const Rows& rows = rowsOf(*conn_, *table_);
         bool judged = true;
+        std::size_t next = 0;  // where the next key is likely held: keys mostly follow stored order
         for (std::size_t i = from; i < keys_.size() && judged; ++i) {
-            const auto index = rows.indexOf(keys_[i]);
-            if (!index) continue;  // deleted
-            const std::vector<Cell>& row = rows.cells[*index];
+            std::size_t index = next;
+            if (index >= rows.rowids.size() || rows.rowids[index] != keys_[i]) {
+                const auto found = rows.indexOf(keys_[i]);
+                if (!found) continue;  // deleted
+                index = *found;
+            }
+            next = index + 1;
+            const std::vector<Cell>& row = *rows.cells[index];
             // OR of groups of AND: `orBefore` lists where each new group starts.
             bool any = false;
             std::size_t g = 0;

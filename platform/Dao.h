@@ -218,7 +218,7 @@ private:
     enum class Mode { None, Edit, AddNew } mode_ = Mode::None;
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
-    std::vector<Cell> editRow_;  // the row as Edit found it
+    std::shared_ptr<std::vector<Cell>> editRow_;  // the row as Edit found it
     // Where the current row was last found among the table's rows.
     mutable std::int64_t rowKey_ = 0;
     mutable std::size_t rowIndex_ = 0;

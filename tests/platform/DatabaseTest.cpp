@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace {
 
 class PlatformDatabase : public GameFixture {
@@ -128,6 +130,123 @@ TEST_F(PlatformDatabase, CriteriaCompareAndJoinConditions)
     EXPECT_EQ(found("rank=2 and player=false"), QStringList{"Baker"});
     EXPECT_EQ(found("Sname>'b' or Sname='x'' OR 1=1 --'"), (QStringList{"smith", "O'NEIL", "Baker"}));
     EXPECT_THROW(rs->FindFirst(QStringLiteral("player>true")), GameError);
+}
+
+// Searches on numbers, flags and names are judged on the rows the connection
+// holds; a value the engine would compare by its own rules (text in a number
+// field, written by another program) leaves the search to the engine. Both
+// give the same rows.
+TEST_F(PlatformDatabase, SearchesFindWhatTheEngineFinds)
+{
+    {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        rs->AddNew();  // a row of Nulls
+        rs->Update();
+        rs->AddNew();
+        rs->set(QStringLiteral("Sname"), QStringLiteral("Émile"));
+        rs->set(QStringLiteral("rank"), -4);
+        rs->set(QStringLiteral("value"), 2.5);
+        rs->Update();
+    }
+    auto found = [](const char* criteria) {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        QStringList out;
+        for (rs->FindFirst(QString::fromUtf8(criteria)); !rs->NoMatch(); rs->FindNext(QString::fromUtf8(criteria)))
+            out << rs->get(QStringLiteral("Sname")).toString();
+        return out;
+    };
+    const struct {
+        const char* criteria;
+        QStringList expected;
+    } cases[] = {
+        {"player=true", {"O'NEIL"}},
+        {"player=false", {"smith", "ADAMS", "Baker"}},  // a Null is neither
+        {"rank<>2", {"smith", "ADAMS", "Émile"}},
+        {"rank<0", {"Émile"}},
+        {"value>=2.5", {"Émile"}},
+        {"value<3", {"Émile"}},
+        {"Sname='baker'", {"Baker"}},
+        {"Sname='ÉMILE'", {"Émile"}},
+        {"Sname<>'smith'", {"ADAMS", "O'NEIL", "Baker", "Émile"}},
+        {"Sname<'b'", {"ADAMS"}},
+        {"rank=1 OR rank=3 AND player=false", {"smith", "ADAMS"}},
+        {"rank=2 AND player=true OR Sname='smith'", {"smith", "O'NEIL"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(found(c.criteria), c.expected) << c.criteria;
+
+    // Text in a number field: the engine ranks it above every number.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(GamePath(QStringLiteral("zarvo.mdb")).toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE Boxers SET rank='x' WHERE Sname='Baker'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ(found("rank>2"), (QStringList{"smith", "Baker"}));
+    EXPECT_EQ(found("rank<>2"), (QStringList{"smith", "ADAMS", "Baker", "Émile"}));
+}
+
+// The connection stays open between events and holds the rows it read: what
+// another program writes in between, work undone and a file put in the place
+// of the old one are all seen.
+TEST_F(PlatformDatabase, TheRowsHeldNeverOutliveTheFile)
+{
+    auto rankNow = [] {
+        auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        return db->OpenRecordset(QStringLiteral("Boxers"), 2)->get(QStringLiteral("rank")).toInt();
+    };
+    EXPECT_EQ(rankNow(), 3);
+
+    const QByteArray file = GamePath(QStringLiteral("zarvo.mdb")).toUtf8();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE Boxers SET rank=8 WHERE Sname='smith'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ(rankNow(), 8);
+
+    dlg->answerMsg(vb::vbOK);
+    EXPECT_FALSE(EventScope(QStringLiteral("test.undone")).run([&] {
+        setRank(60);
+        EXPECT_EQ(rankNow(), 60);
+        throw GameError(5, QStringLiteral("test"), QStringLiteral("halfway"));
+    }));
+    EXPECT_EQ(rankNow(), 8);
+
+    // Another file under the same name, made behind the connection's back.
+    ASSERT_TRUE(QFile::remove(QString::fromUtf8(file)));
+    QFile::remove(QString::fromUtf8(file + "-wal"));
+    QFile::remove(QString::fromUtf8(file + "-shm"));
+    ASSERT_EQ(sqlite3_open(file.constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE Boxers (Sname TEXT, rank SMALLINT);"
+                           "INSERT INTO Boxers VALUES ('jones', 41)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ(rankNow(), 41);
+}
+
+// Edit works on the row as it found it: a write to the same row by another
+// recordset meanwhile is neither read back nor undone by the Update.
+TEST_F(PlatformDatabase, AnEditKeepsTheRowItFound)
+{
+    auto db = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+    auto editing = db->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+    editing->Edit();
+    editing->set(QStringLiteral("rank"), 9);
+    {
+        auto other = modDatabase::OpenDatabase(QStringLiteral("zarvo.mdb"));
+        auto rs = other->OpenRecordset(QStringLiteral("Boxers"), dao::dbOpenDynaset);
+        rs->Edit();
+        rs->set(QStringLiteral("Sname"), QStringLiteral("Smythe"));
+        rs->Update();
+    }
+    EXPECT_EQ(editing->get(QStringLiteral("Sname")).toString(), QStringLiteral("smith"));
+    EXPECT_EQ(editing->get(QStringLiteral("rank")).toInt(), 9);
+    editing->Update();
+    auto fresh = db->OpenRecordset(QStringLiteral("Boxers"), 2);
+    EXPECT_EQ(fresh->get(QStringLiteral("Sname")).toString(), QStringLiteral("Smythe"));
+    EXPECT_EQ(fresh->get(QStringLiteral("rank")).toInt(), 9);
 }
 
 TEST_F(PlatformDatabase, ASecondRecordsetClosesTheFirst)
