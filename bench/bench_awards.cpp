@@ -27,4 +27,4 @@ void awards_standings(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(awards_standings)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(awards_standings)->Repetitions(5)->Iterations(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

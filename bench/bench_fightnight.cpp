@@ -27,4 +27,4 @@ void fight_night(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(fight_night)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(fight_night)->Repetitions(5)->Iterations(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

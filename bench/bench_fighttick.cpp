@@ -41,4 +41,4 @@ void fight_tick(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(fight_tick)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(fight_tick)->Repetitions(5)->Iterations(200)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

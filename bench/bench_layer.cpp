@@ -93,6 +93,6 @@ void layer_edit(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(floor)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(layer_read)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(layer_edit)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(floor)->Repetitions(5)->Iterations(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(layer_read)->Repetitions(5)->Iterations(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(layer_edit)->Repetitions(5)->Iterations(20)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

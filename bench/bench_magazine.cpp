@@ -47,5 +47,5 @@ void weight_link(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(index_list)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(weight_link)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(index_list)->Repetitions(5)->Iterations(20)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(weight_link)->Repetitions(5)->Iterations(50)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -36,4 +36,4 @@ void world_generation(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(world_generation)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(world_generation)->Repetitions(5)->Iterations(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
