@@ -277,17 +277,9 @@ void storeCell(const QVariant& v, Recordset::Cell& cell)
 
 QVariant column(sqlite3_stmt* stmt, int i)
 {
-    switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
-        case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                              sqlite3_column_bytes(stmt, i)));
-        case SQLITE_NULL: return QVariant();
-        default:
-            return QVariant(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
-    }
+    Recordset::Cell cell;
+    readCell(stmt, i, cell);
+    return cellVariant(cell);
 }
 
 const char* declaredType(FieldType t)
