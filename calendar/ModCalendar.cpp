@@ -5,11 +5,15 @@
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
+#include "frame/Progress.h"
 #include "frame/modDatabase.h"
 #include "platform/Dao.h"
 #include "platform/ErrorTrail.h"
+#include "platform/GameFolder.h"
 #include "platform/VbText.h"
 #include "scheduling/ModFightbill.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 #include <vector>
@@ -148,6 +152,28 @@ QString calendarcaption(const QDate& date)
     return QString::fromLatin1(kWeekdayName[Weekday(date)]) + QStringLiteral("\r\n") + DateText(date);
 }
 
+QString todaycaption()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    if (!QFileInfo::exists(GamePath(kGameFile))) return QString();
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto career = careerRecord(*db);
+    if (career->eof()) return QString();
+    return calendarcaption(career->get(QStringLiteral("datecount")).toDate());
+    TRAIL_END("ModCalendar.todaycaption")
+}
+
+void displaykudos()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    const double balance = careerRecord(*db)->get(QStringLiteral("playerscore")).toDouble();
+    emit OfficeEvents::instance().kudosChanged(kudosCaption(balance));
+    TRAIL_END("ModCalendar.displaykudos")
+}
+
 void displaycalendar()
 {
     TRAIL_BEGIN
@@ -181,31 +207,91 @@ bool nightpending()
 {
     TRAIL_BEGIN
     ERL(1);
-    if (gs().billpending) return true;
-    ERL(2);
-    // A night from the bill has ended once this week's card is fought.
-    if (gs().nightrunning && !cardunfought()) gs().nightrunning = false;
-    return gs().nightrunning;
-    TRAIL_END("ModCalendar.nightpending")
-}
-
-bool resumebill()
-{
-    TRAIL_BEGIN
-    ERL(1);
-    if (g_stepping || gs().billpending) return false;
     auto db = modDatabase::OpenDatabase(kGameFile);
     const QDate date = careerRecord(*db)->get(QStringLiteral("datecount")).toDate();
     db.reset();
     ERL(2);
-    if (!date.isValid() || Weekday(date) != 7 || !cardunfought()) return false;
-    ERL(3);
-    gs().nightrunning = false;
-    dayrules().fightbill(1);
-    gs().billpending = true;
+    return date.isValid() && Weekday(date) == 7 && cardunfought();
+    TRAIL_END("ModCalendar.nightpending")
+}
+
+bool awardspending()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto career = careerRecord(*db);
+    const QDate date = career->get(QStringLiteral("datecount")).toDate();
+    return date.isValid() && date.month() == 12 && date.day() == 31 &&
+           career->get(QStringLiteral("awardsheld")).toDate() != date;
+    TRAIL_END("ModCalendar.awardspending")
+}
+
+namespace {
+
+// The night that holds the calendar comes to the front: the night on screen,
+// or else its bill, prepared afresh when none is ready.
+void frontnight()
+{
+    if (ModFightNight::state().fightslot > 0) {
+        showscreen(ScreenId::Fights);
+        return;
+    }
+    if (ModFightbill::bill().playerlist < 0) dayrules().fightbill(1);
     showscreen(ScreenId::Fightbill);
-    return true;
-    TRAIL_END("ModCalendar.resumebill")
+}
+
+// The year's awards ceremony comes to the front: its welcome, or the award
+// that waits for the player.
+void frontawards()
+{
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    const QDate date = careerRecord(*db)->get(QStringLiteral("datecount")).toDate();
+    db.reset();
+    emit OfficeEvents::instance().awardsStarted(date.year());
+}
+
+}  // namespace
+
+void loadcareer()
+{
+    TRAIL_BEGIN
+    ERL(1);
+    // Nothing of the career before goes on: no automatic advance, no screen,
+    // no ringing, no notice, no progress.
+    stopauto();
+    emit OfficeEvents::instance().careerReplaced();
+    silencephone();
+    boardtext(QString());
+    emit OfficeEvents::instance().boardVisible(false);
+    Progress::finish();
+    ERL(2);
+    // The values kept between events start again; the day's from the file.
+    GameState fresh;
+    fresh.screenwidth = gs().screenwidth;
+    fresh.screenheight = gs().screenheight;
+    fresh.soundindex = gs().soundindex;
+    gs() = fresh;
+    ModFightNight::state() = BoutState{};
+    ModFightbill::resetbill();
+    {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto career = careerRecord(*db);
+        const QDate date = career->get(QStringLiteral("datecount")).toDate();
+        gs().dayofmonth = date.day();
+        gs().weekday = Weekday(date);
+        gs().monthofyear = date.month();
+        gs().cycleweek = career->get(QStringLiteral("weekcount")).toInt();
+    }
+    ERL(3);
+    displaykudos();
+    showscreen(ScreenId::Office);
+    // What the file owes comes back in front: the night before the awards.
+    ERL(4);
+    if (awardspending()) frontawards();
+    ERL(5);
+    if (nightpending()) frontnight();
+    TRAIL_END("ModCalendar.loadcareer")
 }
 
 bool updatecalendar(bool autoadvance)
@@ -214,10 +300,15 @@ bool updatecalendar(bool autoadvance)
     if (g_stepping) return false;
     TRAIL_BEGIN
     ERL(1);
-    // A pending bill, or the night it started, holds the calendar.
+    // This week's fight night, and then the year's awards, hold the calendar.
     if (nightpending()) {
         stopauto();
-        showscreen(gs().billpending ? ScreenId::Fightbill : ScreenId::Fights);
+        frontnight();
+        return false;
+    }
+    if (awardspending()) {
+        stopauto();
+        frontawards();
         return false;
     }
     Stepping running;
@@ -299,10 +390,7 @@ bool updatecalendar(bool autoadvance)
     if (gs().weekday == 7) {
         if (!autoadvance) {
             rules.fightbill(1);
-            g_afterDay.push_back([] {
-                gs().billpending = true;
-                showscreen(ScreenId::Fightbill);
-            });
+            g_afterDay.push_back([] { showscreen(ScreenId::Fightbill); });
         } else {
             unloadscreen(ScreenId::Fightbill);
             rules.fightnight(true);
@@ -353,11 +441,7 @@ bool updatecalendar(bool autoadvance)
     // 16. The Kudos label and the calendar.
     ERL(16);
     stage(15);
-    {
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        const double balance = careerRecord(*db)->get(QStringLiteral("playerscore")).toDouble();
-        emit OfficeEvents::instance().kudosChanged(kudosCaption(balance));
-    }
+    displaykudos();
     displaycalendar();
 
     // The day is whole: it is stored before the screens it opened show.

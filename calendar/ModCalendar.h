@@ -26,19 +26,31 @@ QString calendarcaption(const QDate& date);
 bool updatecalendar(bool autoadvance);
 // True while a day step runs.
 bool daystepping();
-// True while a fight bill waits for Confirm or a night started from it runs;
-// no day step runs then.
+// True while this week's fight night is owed: the game file stands on a
+// Saturday whose card still holds a booked bout, so a bill waits for Confirm
+// or the night started from it has not ended. No day step runs then.
 bool nightpending();
+// True on 31 December until the year's awards ceremony has ended; no day step
+// runs then.
+bool awardspending();
+
+// The career on file taken up afresh, at the start and whenever the file may
+// no longer be what the screens show (a new game, a rollback, a night or a
+// bill that failed): every screen of the career before closes, the values the
+// game keeps between events start again from the file, the office comes to
+// the front with its Kudos, and an owed fight bill or awards ceremony comes
+// back in front of it.
+void loadcareer();
+// The office's Kudos label, from the balance on file.
+void displaykudos();
+// The calendar's caption for the date on file; empty while there is no career.
+QString todaycaption();
 
 // The Monday rule: computer boxers rest, every booking comes one week nearer,
 // and the fifth week's cards are drawn.
 void weekupdate();
 // Copies the game file to its backup, replacing the previous backup whole.
 void databasebackup();
-// A Saturday whose card still holds unfought bouts (a bill never confirmed,
-// or a night cut short): prepares and shows the bill again. Returns whether
-// it did.
-bool resumebill();
 // True when this week's card of any class still holds a booked bout.
 bool cardunfought();
 

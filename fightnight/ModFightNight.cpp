@@ -1,5 +1,6 @@
 #include "fightnight/ModFightNight.h"
 
+#include "calendar/ModCalendar.h"
 #include "fightnight/ModFightNightParts.h"
 #include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
@@ -197,8 +198,8 @@ void introduce(BoutState& b)
     settmrmsg(true);
 }
 
-// The night's end: the player's share credited, the office and the calendar
-// back, the fight-night screen closed.
+// The night's end: the player's share credited, the office's Kudos and the
+// calendar back, the fight-night screen closed.
 void endnight(BoutState& b)
 {
     b.TimerAmbience = false;
@@ -222,7 +223,10 @@ void endnight(BoutState& b)
     b.nightincome = 0;
     settmrmsg(false);
     Progress::finish();
-    showscreen(ScreenId::Calendar);
+    // The share paid shows on the office; the calendar comes back without
+    // being raised above the screen in use.
+    ModCalendar::displaykudos();
+    ModCalendar::displaycalendar();
     unloadscreen(ScreenId::Fights);
     // The state goes with the screen: the next night starts from nothing.
     b = BoutState{};
@@ -328,14 +332,16 @@ Setup setupbout()
 }
 
 // The night on screen is given up after a failure: the office's progress and
-// the calendar come back and the fight-night screen closes.
+// the calendar come back and the fight-night screen closes. (The screen's
+// handler then takes the career up afresh from the file, once the failed
+// event's work is undone.)
 void abandonnight()
 {
     try {
         settmrmsg(false);
         Progress::finish();
-        showscreen(ScreenId::Calendar);
         unloadscreen(ScreenId::Fights);
+        ModCalendar::displaycalendar();
     } catch (...) {
     }
     g_state = BoutState{};

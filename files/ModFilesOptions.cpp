@@ -1,5 +1,6 @@
 #include "files/ModFiles.h"
 
+#include "calendar/ModCalendar.h"
 #include "files/ModFilesRows.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
@@ -60,6 +61,8 @@ bool startnewgame(bool ask)
     removegamefile(kBackupFile);
     ERL(4);
     ModSetup::setup();
+    ERL(5);
+    ModCalendar::loadcareer();
     TRAIL_END("ModFiles.startnewgame")
     return true;
 }

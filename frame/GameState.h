@@ -68,13 +68,10 @@ struct GameState {
     int monthofyear = 0;
     int cycleweek = 0;
     // The fight bill: the week previewed (1 = this week's fight night) and the
-    // date of that fight night.
+    // date of that fight night. Whether a bill or a night holds the calendar
+    // is read from the game file (ModCalendar::nightpending), never kept here.
     int billweek = 1;
     QDate billdate;
-    // A manual Saturday's bill waits for Confirm; a night started from it has
-    // not ended. While either holds, no day step runs.
-    bool billpending = false;
-    bool nightrunning = false;
 
     // The inbox: the Header of the mail last shown (empty until one is shown)
     // and the mail shown now (none after a refill of the list).

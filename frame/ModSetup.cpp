@@ -44,6 +44,9 @@ const std::vector<FieldSpec>& gameDataFields()
         // The player's share of the bouts settled so far in a fight night that
         // has not ended; credited with the rest of the night.
         f.push_back({"nightincome", dbDouble});
+        // The game day on which the last awards ceremony ended: on 31 December
+        // the year's ceremony holds the calendar until it has been held.
+        f.push_back({"awardsheld", dbDate});
         return f;
     }();
     return fields;
@@ -64,10 +67,17 @@ void setup2()
         db->append(def);
         // Each table is whole or absent: it is committed the moment it is complete.
         dao::unit::commitRunning();
-    } else if (!db->hasField(QStringLiteral("GameData"), QStringLiteral("nightincome"))) {
-        // A career begun before the night's share was kept gets its field now.
-        db->appendField(QStringLiteral("GameData"), QStringLiteral("nightincome"), dao::dbDouble);
-        dao::unit::commitRunning();
+    } else {
+        // A career begun before a field was added to the record gets it now.
+        const auto& fields = gameDataFields();
+        bool added = false;
+        for (std::size_t i = kFirstLaterGameDataField; i < fields.size(); ++i) {
+            const QString name = QString::fromLatin1(fields[i].name);
+            if (db->hasField(QStringLiteral("GameData"), name)) continue;
+            db->appendField(QStringLiteral("GameData"), name, fields[i].type);
+            added = true;
+        }
+        if (added) dao::unit::commitRunning();
     }
     ERL(4);
     BoxMag();

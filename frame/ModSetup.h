@@ -61,10 +61,13 @@ void getmanager(int managerno);
 // change nothing.
 void credits(int weightcode);
 
-// The career record's fields, in the order they are created.
+// The career record's fields, in the order they are created. Those from
+// kFirstLaterGameDataField on were added to the record later: a file without
+// them is whole, and gains them at its next start.
 struct FieldSpec {
     const char* name;
     dao::FieldType type;
 };
 const std::vector<FieldSpec>& gameDataFields();
+inline constexpr std::size_t kFirstLaterGameDataField = 79;
 }  // namespace ModSetup

@@ -134,7 +134,10 @@ QString damagedfile(const QString& path)
         }
         return QString();
     };
-    QString damage = lost(QStringLiteral("GameData"), gameDataFields());
+    const auto& career = gameDataFields();
+    const std::vector<FieldSpec> first(career.begin(),
+                                       career.begin() + static_cast<std::ptrdiff_t>(kFirstLaterGameDataField));
+    QString damage = lost(QStringLiteral("GameData"), first);
     for (int c = 1; c <= ModWeightCount::ClassCount && damage.isEmpty(); ++c)
         damage = lost(QString::fromLatin1(ModWeightCount::names(c).table), boxerFields());
     return damage;

@@ -70,6 +70,10 @@ signals:
     void screenHidden(ScreenId screen);
     // A screen closed for good: its next use creates it afresh.
     void screenUnloaded(ScreenId screen);
+    // The career on file has been replaced or set up again: every screen that
+    // shows or holds something of the career before closes for good (the
+    // office, the start-up logo, the quick guide and the developer panel stay).
+    void careerReplaced();
     // The offer composer opens for a boxer.
     void composerOpened(const OfferDraft& draft);
 

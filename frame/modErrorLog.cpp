@@ -1,6 +1,7 @@
 #include "frame/modErrorLog.h"
 
 #include "BuildSettings.h"
+#include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/OfficeEvents.h"
@@ -107,6 +108,7 @@ void ReportError(const QString& handlerName)
                     try {
                         dao::unit::begin();
                         ModSetup::setup();
+                        ModCalendar::loadcareer();
                         dao::unit::end(true);
                     } catch (...) {
                         try {

@@ -67,6 +67,33 @@ QString rtrim(QString s)
     return s;
 }
 
+// The title an award is announced with: 15 down to 1 the weight classes, 0
+// pound for pound, -1 the managers; empty for anything else.
+QString awardtitle(int awardno)
+{
+    QString name;
+    if (awardno >= 1 && awardno <= ModWeightCount::ClassCount)
+        name = QString::fromLatin1(ModWeightCount::names(awardno).table);
+    else if (awardno == 0)
+        name = QStringLiteral("Pound For Pound");
+    else if (awardno == -1)
+        return QStringLiteral("The Ultimate Ringwright of the Year...");
+    else
+        return QString();
+    return QStringLiteral("The ") + name + QStringLiteral(" Award for Boxer of the Year...");
+}
+
+// The ceremony of the day on file is held: on 31 December the calendar goes
+// on past it.
+void markheld()
+{
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto career = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+    career->Edit();
+    career->set(QStringLiteral("awardsheld"), career->get(QStringLiteral("datecount")));
+    career->Update();
+}
+
 }  // namespace
 
 // The standings share the magazine's score and its zero-filled key.
@@ -234,8 +261,18 @@ void Ceremony::startaward(bool fromtimer)
     }
     awardno_ -= 1;
     awardstep_ = 6;
-    display_.timerenabled = true;
     state_ = State::Running;
+    if (awardno_ >= -1) {
+        // The award's title, and the player chooses: watch it or skip it.
+        display_.message = awardtitle(awardno_);
+        display_.messagevisible = true;
+        display_.namevisible = false;
+        display_.watchvisible = true;
+        display_.skipvisible = true;
+        display_.timerenabled = false;
+    } else {
+        display_.timerenabled = true;
+    }
 }
 
 void Ceremony::next()
@@ -258,6 +295,8 @@ void Ceremony::gonext()
 
 void Ceremony::watch(bool watched)
 {
+    // Only an award that waits for the choice takes it.
+    if (state_ != State::Running || awardstep_ != 6 || display_.timerenabled) return;
     watching_ = watched;
     display_.timerinterval = 1;
     display_.timerenabled = true;
@@ -281,9 +320,7 @@ void Ceremony::announce()
     } else {
         return;
     }
-    display_.message =
-        awardno_ == -1 ? QStringLiteral("The Ultimate Ringwright of the Year...")
-                       : QStringLiteral("The ") + gs().weighttable + QStringLiteral(" Award for Boxer of the Year...");
+    display_.message = awardtitle(awardno_);
     awardtext_ += display_.message + QStringLiteral("$");
 }
 
@@ -368,6 +405,7 @@ void Ceremony::ending()
     state_ = State::Ending;
     resulttext_ = awardtext_;
     ModEmails::email(12, 0, 0, resulttext_);
+    markheld();
     // The ceremony is over before its own day step: a step onto 31 December
     // may open the next one.
     display_.timerenabled = false;

@@ -297,8 +297,6 @@ void confirmbill()
     // The bill is done with; the night it starts holds the calendar until its
     // card is fought.
     ERL(2);
-    gs().billpending = false;
-    gs().nightrunning = true;
     resetbill();
     unloadscreen(ScreenId::Fightbill);
     ERL(3);

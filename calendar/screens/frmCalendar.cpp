@@ -58,7 +58,12 @@ frmCalendar::frmCalendar()
 
 void frmCalendar::Form_Load()
 {
-    EventScope(QStringLiteral("frmCalendar.Form_Load")).run([] { ModGraphics::Calendargraphics(0); });
+    EventScope(QStringLiteral("frmCalendar.Form_Load")).run([this] {
+        ModGraphics::Calendargraphics(0);
+        // However the calendar comes up, it shows the day and date on file.
+        const QString caption = ModCalendar::todaycaption();
+        if (!caption.isEmpty()) Label1->setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
 }
 
 void frmCalendar::cmdAdvance_Click()

@@ -1,5 +1,6 @@
 #include "fightnight/screens/frmFights.h"
 
+#include "calendar/ModCalendar.h"
 #include "fightnight/ModFightNight.h"
 #include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
@@ -391,8 +392,14 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
     const int weight = gs().currentweight;
     QPointer<frmFights> self(this);
     const bool ok = EventScope(QString::fromLatin1(name)).run(body);
-    // A night that ended or was rolled back inside the event has closed the screen.
-    if (ok || !self || !Screens::isLoaded<frmFights>()) return;
+    // A night given up after a failure has closed the screen: the career is
+    // taken up again from the file, which brings the bill back for its card.
+    if (!ok && !Screens::isLoaded<frmFights>()) {
+        EventScope(QString::fromLatin1(name)).run([] { ModCalendar::loadcareer(); });
+        return;
+    }
+    // A night that ended inside the event has closed the screen.
+    if (ok || !self) return;
     // The failed event's work is undone in the database; so it is in the night.
     ModFightNight::state() = before;
     gs().currentweight = weight;

@@ -132,8 +132,9 @@ bool MDIForm1::MDIForm_Load()
     if (Screens::isLoaded<frmLogo>())
         if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
     Screens::showScreen(Screens::get<frmOffice>());
-    // A Saturday left with its card unfought brings its fight bill back, in front.
-    EventScope(handler).run([] { ModCalendar::resumebill(); });
+    // The game takes up the career on file: a Saturday left with its card
+    // unfought brings its fight bill back in front, 31 December its awards.
+    EventScope(handler).run([] { ModCalendar::loadcareer(); });
     return true;
 }
 

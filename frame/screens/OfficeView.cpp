@@ -2,10 +2,10 @@
 
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
-#include "fightnight/ModFightNight.h"
 #include "fightnight/screens/frmFights.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
+#include "files/screens/frmTest.h"
 #include "frame/OfficeEvents.h"
 #include "frame/screens/ModEmailsDisplay.h"
 #include "frame/screens/Screens.h"
@@ -16,6 +16,7 @@
 #include "magazine/screens/frmAwards.h"
 #include "media/screens/ModGraphics.h"
 #include "media/screens/ModSounds.h"
+#include "media/screens/frmLogo.h"
 #include "scheduling/ModFightbill.h"
 #include "scheduling/screens/frmFightbill.h"
 #include "scheduling/screens/frmTelephone.h"
@@ -23,6 +24,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+
+#include <algorithm>
+#include <typeindex>
+#include <vector>
 
 namespace OfficeView {
 
@@ -103,6 +108,31 @@ void unloadScreen(ScreenId id)
         case ScreenId::Telephone: unloadSafely<frmTelephone>(); break;
         case ScreenId::Gym: unloadSafely<frmGym>(); break;
         case ScreenId::Fights: unloadSafely<frmFights>(); break;
+    }
+}
+
+// A new or restored career: every screen of the one before closes for good,
+// its clocks stopped at once. What holds nothing of a career stays.
+void closeCareerScreens()
+{
+    const std::type_index stay[] = {typeid(frmOffice), typeid(frmLogo), typeid(frmGuide), typeid(frmTest)};
+    auto& registry = Screens::detail::registry();
+    std::vector<QPointer<GameScreen>> closing;
+    for (auto it = registry.begin(); it != registry.end();) {
+        if (std::find(std::begin(stay), std::end(stay), it->first) != std::end(stay)) {
+            ++it;
+            continue;
+        }
+        closing.push_back(it->second);
+        it = registry.erase(it);
+    }
+    for (const QPointer<GameScreen>& screen : closing) {
+        if (!screen) continue;
+        for (QTimer* t : screen->findChildren<QTimer*>()) t->stop();
+        QWidget* holder = Screens::subWindow(screen);
+        QWidget* w = holder ? holder : static_cast<QWidget*>(screen.data());
+        w->hide();
+        w->deleteLater();
     }
 }
 
@@ -217,6 +247,7 @@ void connect()
         if (isLoaded(id)) Screens::hideScreen(screenOf(id));
     });
     QObject::connect(events, &OfficeEvents::screenUnloaded, ctx, &unloadScreen);
+    QObject::connect(events, &OfficeEvents::careerReplaced, ctx, &closeCareerScreens);
 
     // The fight-night screen follows the night's set-up and its timers.
     QObject::connect(events, &OfficeEvents::fightIntroduced, ctx, [] { Screens::get<frmFights>()->showintro(); });
@@ -242,16 +273,10 @@ void connect()
     QObject::connect(events, &OfficeEvents::fightTimers, ctx, [] {
         if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->synctimers();
     });
-    // The fight's clocks wait while an error report is up; a rollback to the
-    // backup ends the night on screen and shows the calendar.
+    // The fight's clocks wait while an error report is up. (A rollback to the
+    // backup takes the restored career up afresh, which ends the night.)
     QObject::connect(events, &OfficeEvents::errorReport, ctx, [](bool shown) {
         if (Screens::isLoaded<frmFights>()) Screens::get<frmFights>()->pause(shown);
-    });
-    QObject::connect(events, &OfficeEvents::databaseRestored, ctx, [] {
-        if (!Screens::isLoaded<frmFights>()) return;
-        ModFightNight::state() = BoutState{};
-        unloadSafely<frmFights>();
-        showscreen(ScreenId::Calendar);
     });
     QObject::connect(events, &OfficeEvents::fightAmbience, ctx, [](bool enabled) {
         if (!Screens::isLoaded<frmFights>()) return;

@@ -223,6 +223,7 @@ void frmFightbill::cmdAdvance_Click()
     // Confirm closes this screen for good: nothing of it is touched afterwards.
     const bool confirmed =
         EventScope(QStringLiteral("frmFightbill.cmdAdvance_Click")).run([] { ModFightbill::confirmbill(); });
-    // A night that failed left its card unfought: the bill comes back for it.
-    if (!confirmed) EventScope(QStringLiteral("frmFightbill.cmdAdvance_Click")).run([] { ModCalendar::resumebill(); });
+    // A night that failed left its card unfought: the career is taken up again
+    // from the file, which brings the bill back for it.
+    if (!confirmed) EventScope(QStringLiteral("frmFightbill.cmdAdvance_Click")).run([] { ModCalendar::loadcareer(); });
 }

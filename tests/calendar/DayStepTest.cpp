@@ -47,7 +47,23 @@ TEST_F(CalendarYear, EveryDayRunsItsRulesAndTheCycleFollowsTheWeeks)
     const QDate start(2007, 1, 1);
     for (int day = 1; day <= 365; ++day) {
         ran.clear();
-        office()->Timer1_Timer();
+        if (today() == QDate(2007, 12, 31)) {
+            // The awards hold the calendar; the ceremony, skipped award by
+            // award, makes the step onto the new year itself.
+            office()->Timer1_Timer();
+            EXPECT_EQ(today(), QDate(2007, 12, 31));
+            frmAwards* awards = Screens::get<frmAwards>();
+            EXPECT_TRUE(inFront<frmAwards>());
+            awards->cmdNext->click();
+            while (awards->ceremony().state() == ModAwards::Ceremony::State::Running) {
+                if (awards->tmrMsg->isActive())
+                    awards->tmrMsg_Timer();
+                else
+                    awards->cmdSkip->click();
+            }
+        } else {
+            office()->Timer1_Timer();
+        }
         const QDate date = today();
         ASSERT_EQ(date, start.addDays(day));
         ASSERT_EQ(career("weekcount").toInt(), (day / 7) % 4 + 1) << DateText(date).toStdString();
@@ -147,7 +163,7 @@ TEST_F(CalendarDay, ASaturdayWithItsCardUnfoughtBringsTheBillBackAtTheNextStart)
 {
     ModSetup::firstfightsetup();
     on(QDate(2007, 1, 6));
-    EventScope(QStringLiteral("MDIForm1.MDIForm_Load")).run([] { EXPECT_TRUE(ModCalendar::resumebill()); });
+    EventScope(QStringLiteral("MDIForm1.MDIForm_Load")).run([] { ModCalendar::loadcareer(); });
     EXPECT_TRUE(inFront<frmFightbill>());
     advanceDay();
     EXPECT_EQ(today(), QDate(2007, 1, 6));
@@ -191,7 +207,7 @@ TEST_F(CalendarDay, AFailingStageLeavesTheDayUndoneAndNoScreenOfIt)
     const Case cases[] = {
         {QDate(2007, 3, 6), false, "missionupdate(1,0)", 3}, {QDate(2007, 3, 4), false, "weekupdate", 4},
         {QDate(2007, 3, 9), false, "fightbill(1)", 6},       {QDate(2007, 3, 9), true, "fightnight(1)", 6},
-        {QDate(2007, 3, 31), false, "monthupdate(3)", 7},    {QDate(2007, 12, 31), false, "retirements", 10},
+        {QDate(2007, 4, 30), false, "monthupdate(4)", 7},    {QDate(2007, 12, 31), false, "retirements", 10},
         {QDate(2007, 3, 9), false, "contracts", 11},    // a manual Saturday: its bill never shows
         {QDate(2007, 12, 30), false, "dayupdate", 12},  // 31 December: no awards screen
         {QDate(2007, 3, 6), true, "randomevent", 13},        {QDate(2007, 3, 6), false, "trainingupdate", 14},
@@ -201,9 +217,9 @@ TEST_F(CalendarDay, AFailingStageLeavesTheDayUndoneAndNoScreenOfIt)
         SCOPED_TRACE(c.rule);
         Screens::unloadAll();
         dlg->shown.clear();
-        gs().billpending = false;
         on(c.from);
-        setCareer({{QStringLiteral("aOOCmissioncomplete"), c.from.addDays(1)}});
+        // (A step from 31 December follows its ceremony.)
+        setCareer({{QStringLiteral("aOOCmissioncomplete"), c.from.addDays(1)}, {QStringLiteral("awardsheld"), c.from}});
         failing = QString::fromLatin1(c.rule);
         const QStringList before = snapshot();
         startAuto();

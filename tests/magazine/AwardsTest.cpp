@@ -75,13 +75,26 @@ protected:
         Screens::get<frmOffice>()->Timer1->start();
     }
 
-    // Runs ticks until the ceremony stops its timer (at most `limit`).
+    // An award waits for the player to watch or skip it.
+    bool choosing() const
+    {
+        return awards->ceremony().state() == State::Running && !awards->tmrMsg->isActive() &&
+               awards->cmdWatch->isVisibleTo(awards) && awards->cmdSkip->isVisibleTo(awards);
+    }
+    // Runs ticks until the ceremony stops its timer (at most `limit`); every
+    // award that waits for the choice is skipped.
     int runTicks(int limit = 200)
     {
         int n = 0;
-        while (awards->tmrMsg->isActive() && n < limit) {
-            awards->tmrMsg_Timer();
-            ++n;
+        while (n < limit) {
+            if (choosing())
+                awards->cmdSkip->click();
+            else if (!awards->tmrMsg->isActive())
+                break;
+            else {
+                awards->tmrMsg_Timer();
+                ++n;
+            }
         }
         return n;
     }
@@ -102,11 +115,19 @@ TEST_F(MagazineAwards, AWholeCeremonyRevealsSeventeenAwardsMailsThemAndStepsTheD
     EXPECT_TRUE(awards->cmdNext->isVisibleTo(awards));
     EXPECT_FALSE(awards->tmrMsg->isActive());
 
+    // Next: the first award's title, and the choice to watch or skip it.
     awards->cmdNext_Click();
     EXPECT_EQ(awards->ceremony().awardno(), 15);
-    EXPECT_EQ(awards->tmrMsg->interval(), 1);
+    EXPECT_FALSE(awards->tmrMsg->isActive());
     EXPECT_FALSE(awards->cmdNext->isVisibleTo(awards));
+    EXPECT_TRUE(choosing());
+    EXPECT_EQ(awards->lblMsgDisplay->text(), QStringLiteral("The Flyweights Award for Boxer of the Year..."));
     EXPECT_TRUE(awards->picAwards->isVisibleTo(awards));
+    awards->cmdSkip->click();
+    EXPECT_FALSE(awards->ceremony().watching());
+    EXPECT_EQ(awards->tmrMsg->interval(), 1);
+    EXPECT_TRUE(awards->tmrMsg->isActive());
+    EXPECT_FALSE(awards->cmdWatch->isVisibleTo(awards));
 
     // The first award, tick by tick: the labels as the steps leave them.
     awards->tmrMsg_Timer();
@@ -115,20 +136,18 @@ TEST_F(MagazineAwards, AWholeCeremonyRevealsSeventeenAwardsMailsThemAndStepsTheD
     awards->tmrMsg_Timer();
     EXPECT_EQ(awards->lblMsgDisplay->text(), QStringLiteral("In third place..."));
     EXPECT_EQ(awards->lblName->text(), QStringLiteral(" First98 LAST98"));
-    EXPECT_TRUE(awards->lblName->isVisibleTo(awards));
     awards->tmrMsg_Timer();
     EXPECT_FALSE(awards->lblName->isVisibleTo(awards));
     EXPECT_FALSE(awards->lblMsgDisplay->isVisibleTo(awards));
     awards->tmrMsg_Timer();
     awards->tmrMsg_Timer();
     EXPECT_EQ(awards->ceremony().awardno(), 14);
+    EXPECT_TRUE(choosing());
 
     // The manager award's full ranking, once its standings are in.
     int ticks = 6;
-    while (!(awards->ceremony().awardno() == -1 && awards->ceremony().awardstep() == 3) && ticks < 200) {
-        awards->tmrMsg_Timer();
-        ++ticks;
-    }
+    while (!(awards->ceremony().awardno() == -1 && awards->ceremony().awardstep() == 3) && ticks < 200)
+        ticks += runTicks(1);
     const QStringList results = awards->ceremony().results();
     ASSERT_EQ(results.size(), 101);
     EXPECT_EQ(results[0], QStringLiteral("1) 00195000 Test Manager"));
@@ -200,7 +219,7 @@ TEST_F(MagazineAwards, OpeningAgainRestartsTheWelcomeButLeavesARunningCeremonyAl
     EXPECT_EQ(awards->ceremony().awardstep(), 6);
 
     awards->cmdNext_Click();
-    for (int i = 0; i < 8; ++i) awards->tmrMsg_Timer();
+    runTicks(8);
     const QString text = awards->ceremony().awardtext();
     awards->runawards(2009);
     EXPECT_EQ(awards->ceremony().awardno(), 14);

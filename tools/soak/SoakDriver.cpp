@@ -278,7 +278,7 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
         return s.fig;
     }
     s.event("MDIForm1.MDIForm_Load", [] { ModSetup::setup2(); });
-    s.event("MDIForm1.MDIForm_Load", [] { ModCalendar::resumebill(); });
+    s.event("MDIForm1.MDIForm_Load", [] { ModCalendar::loadcareer(); });
     QDate date = SoakCheck::gamedate(s.file);
     if (!s.checked(date, {date})) return s.fig;
     const QDate end = date.addYears(s.opt.years);
@@ -297,7 +297,9 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
         if (s.chance(3)) s.setTraining();
         if (!s.checked(before, {before})) return s.fig;
 
-        if (gs().billpending) {
+        bool billed = false;
+        s.event("frmCalendar.cmdAdvance_Click", [&billed] { billed = ModCalendar::nightpending(); });
+        if (billed) {
             const int booked = SoakCheck::bookedtonight(s.file);
             s.confirmBill();
             s.fig.bouts += (booked - SoakCheck::bookedtonight(s.file)) / 2;
