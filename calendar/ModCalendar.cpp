@@ -154,14 +154,19 @@ QString calendarcaption(const QDate& date)
 
 QString todaycaption()
 {
-    TRAIL_BEGIN
-    ERL(1);
-    if (!QFileInfo::exists(GamePath(kGameFile))) return QString();
-    auto db = modDatabase::OpenDatabase(kGameFile);
-    auto career = careerRecord(*db);
-    if (career->eof()) return QString();
-    return calendarcaption(career->get(QStringLiteral("datecount")).toDate());
-    TRAIL_END("ModCalendar.todaycaption")
+    // Only a caption: a file that cannot be read shows none, and the failure
+    // is left to the event that reads the file for the game.
+    try {
+        const QString file = GamePath(kGameFile);
+        if (!QFileInfo::exists(file)) return QString();
+        if (!modDatabase::TableExists(*dao::EngineDb::open(file), QStringLiteral("GameData"))) return QString();
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto career = careerRecord(*db);
+        if (career->eof()) return QString();
+        return calendarcaption(career->get(QStringLiteral("datecount")).toDate());
+    } catch (...) {
+        return QString();
+    }
 }
 
 void displaykudos()

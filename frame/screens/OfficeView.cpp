@@ -221,7 +221,8 @@ void connect()
 
     // The calendar's caption and the office's timer always change together.
     QObject::connect(events, &OfficeEvents::autoAdvanceStopped, ctx, [] {
-        Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Advance Auto"));
+        if (Screens::isLoaded<frmCalendar>())
+            Screens::get<frmCalendar>()->cmdAdvanceAuto->setText(QStringLiteral("Advance Auto"));
         office()->Timer1->stop();
     });
     QObject::connect(events, &OfficeEvents::kudosChanged, ctx,

@@ -50,7 +50,7 @@ TEST_F(FrameSetup, ANewFileHasTheCareerRecordAndTheMagazineTable)
 
     auto career = db->OpenRecordset(QStringLiteral("GameData"), 2);
     const QStringList fields = career->fieldNames();
-    ASSERT_EQ(fields.size(), 80);
+    ASSERT_EQ(fields.size(), 81);
     EXPECT_EQ(fields[0], QStringLiteral("playername"));
     EXPECT_EQ(fields[13], QStringLiteral("aSCOUTmissioncomplete"));
     EXPECT_EQ(fields[18], QStringLiteral("currentexpense"));
@@ -61,6 +61,7 @@ TEST_F(FrameSetup, ANewFileHasTheCareerRecordAndTheMagazineTable)
     EXPECT_EQ(fields[55], QStringLiteral("historyincome1"));
     EXPECT_EQ(fields[78], QStringLiteral("historyexpense12"));
     EXPECT_EQ(fields[79], QStringLiteral("nightincome"));
+    EXPECT_EQ(fields[80], QStringLiteral("awardsheld"));
 
     auto mag = db->OpenRecordset(QStringLiteral("BoxMag"), 2);
     EXPECT_EQ(mag->RecordCount(), 1);
@@ -86,26 +87,30 @@ TEST_F(FrameSetup, AStartOnACompleteFileChangesNothingAndAsksNothing)
     EXPECT_EQ(dlg->shown.size(), asked);
 }
 
-// A career record from before the night's share was kept gets the field at
-// the next start, with everything else as it was.
-TEST_F(FrameSetup, AnOlderCareerRecordGainsTheNightsShare)
+// A career record from before the night's share and the ceremony's day were
+// kept is whole, and gets the fields at the next start, with everything else
+// as it was.
+TEST_F(FrameSetup, AnOlderCareerRecordGainsTheNightsShareAndTheAwardsDay)
 {
     startGame();
     dao::closeConnection(path(kGameFile));
     {
         sqlite3* raw = nullptr;
         sqlite3_open(path(kGameFile).toUtf8().constData(), &raw);
-        ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE GameData DROP COLUMN nightincome", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        for (const char* sql :
+             {"ALTER TABLE GameData DROP COLUMN nightincome", "ALTER TABLE GameData DROP COLUMN awardsheld"})
+            ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
     }
+    EXPECT_EQ(ModSetup::damagedfile(path(kGameFile)), QString());
     const std::size_t asked = dlg->shown.size();
     EventScope(QStringLiteral("test.restart")).run([] { ModSetup::setup2(); });
     EXPECT_EQ(dlg->shown.size(), asked);
     auto db = modDatabase::OpenDatabase(kGameFile);
     auto rs = db->OpenRecordset(QStringLiteral("GameData"), 2);
-    EXPECT_EQ(rs->fieldNames().size(), 80);
+    EXPECT_EQ(rs->fieldNames().size(), 81);
     EXPECT_EQ(rs->get(QStringLiteral("nightincome")).toDouble(), 0);
+    EXPECT_FALSE(rs->get(QStringLiteral("awardsheld")).toDate().isValid());
     EXPECT_EQ(rs->get(QStringLiteral("playername")).toString(), QStringLiteral("Test Manager"));
 }
 
@@ -129,7 +134,7 @@ TEST_F(FrameSetup, AMissingTableIsBuiltAgainAndTheRestStays)
     dlg->answerInput(QStringLiteral("Second"));
     EventScope(QStringLiteral("test.restart")).run([] { ModSetup::setup2(); });
     auto db = modDatabase::OpenDatabase(kGameFile);
-    EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"), 2)->fieldNames().size(), 80);
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"), 2)->fieldNames().size(), 81);
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("BoxMag"), 2)->get(QStringLiteral("Flyweight2")).toString(),
               QStringLiteral("kept"));
 }

@@ -1,0 +1,346 @@
+// Whatever replaces the career under the screens (a new game, a rollback, a
+// failed night, a restart), what the game shows and what it will do next
+// follow the career on file.
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
+
+#include "calendar/ModCalendar.h"
+#include "calendar/screens/frmCalendar.h"
+#include "fightnight/ModFightNight.h"
+#include "fightnight/screens/frmFights.h"
+#include "files/screens/frmFiles.h"
+#include "files/screens/frmTest.h"
+#include "frame/GameState.h"
+#include "frame/OfficeEvents.h"
+#include "frame/modDatabase.h"
+#include "frame/screens/MDIForm1.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmEmail.h"
+#include "frame/screens/frmOffice.h"
+#include "magazine/screens/frmAwards.h"
+#include "media/screens/ModGraphics.h"
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+#include "platform/GameFolder.h"
+#include "platform/VbText.h"
+#include "platform/qt/ListClick.h"
+#include "scheduling/ModFightbill.h"
+#include "scheduling/screens/frmFightbill.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+
+#include <functional>
+
+namespace {
+
+enum class Front { Office, Calendar, Bill, Awards, Inbox };
+
+class CareerOnFile : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ModCalendar::resetdayrules();
+        ModFightbill::resetbill();
+        ModFightNight::state() = BoutState{};
+        startGame();
+        dao::closeConnection(path(kGameFile));
+        ASSERT_TRUE(QFile::copy(path(kGameFile), path(QStringLiteral("career.mdb"))));
+    }
+
+    // Every row starts from the same new career, with nothing on screen.
+    void freshCareer()
+    {
+        Screens::unloadAll();
+        resetGameState();
+        ModFightNight::state() = BoutState{};
+        ModFightbill::resetbill();
+        for (const QString& f : {kGameFile, kBackupFile}) {
+            dao::closeConnection(path(f));
+            dao::removeDatabaseFiles(path(f));
+        }
+        ASSERT_TRUE(QFile::copy(path(QStringLiteral("career.mdb")), path(kGameFile)));
+        dlg->shown.clear();
+        Screens::show<frmOffice>();
+    }
+
+    static void setCareer(const crafted::Fields& fields) { crafted::setCareer(fields); }
+    static dao::Value career(const char* field)
+    {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        return db->OpenRecordset(QStringLiteral("GameData"))->get(QString::fromLatin1(field));
+    }
+    static QDate today() { return career("datecount").toDate(); }
+    // This week's booked boxers, over every class.
+    static int bookedtonight()
+    {
+        int n = 0;
+        for (int c = 1; c <= 15; ++c)
+            for (const auto& r : crafted::rows(c)) n += r.at(QStringLiteral("booked")).toInt() == 1;
+        return n;
+    }
+    static bool held(bool (*pending)())
+    {
+        bool out = false;
+        EventScope(QStringLiteral("test.held")).run([&] { out = pending(); });
+        return out;
+    }
+
+    static frmOffice* office() { return Screens::get<frmOffice>(); }
+    static GameScreen* front()
+    {
+        QMdiSubWindow* active = Screens::area()->activeSubWindow();
+        return active ? qobject_cast<GameScreen*>(active->widget()) : nullptr;
+    }
+    static bool inFront(Front f)
+    {
+        GameScreen* s = front();
+        switch (f) {
+            case Front::Office: return qobject_cast<frmOffice*>(s);
+            case Front::Calendar: return qobject_cast<frmCalendar*>(s);
+            case Front::Bill: return qobject_cast<frmFightbill*>(s);
+            case Front::Awards: return qobject_cast<frmAwards*>(s);
+            case Front::Inbox: return qobject_cast<frmEmail*>(s);
+        }
+        return false;
+    }
+    // The player opens the calendar on the office and presses Advance Day.
+    static void advanceDay()
+    {
+        office()->imgCalendar_Click();
+        Screens::get<frmCalendar>()->cmdAdvance->click();
+    }
+
+    // The states a row starts from.
+    // Saturday's fight bill waits: Advance Day from Friday 5 January.
+    void billPending()
+    {
+        setCareer({{QStringLiteral("datecount"), QDate(2007, 1, 5)}});
+        advanceDay();
+        ASSERT_TRUE(inFront(Front::Bill));
+    }
+    // The night started from the bill is on screen, at its first watched bout.
+    void nightRunning()
+    {
+        billPending();
+        ModFightbill::bill().playerchoice = 1;
+        Screens::get<frmFightbill>()->cmdAdvance->click();
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        ASSERT_EQ(ModFightNight::state().msgstate, QStringLiteral("INTRO"));
+    }
+    // A backup from Tuesday 2 January, then the state.
+    void backupThen(const std::function<void()>& state)
+    {
+        setCareer({{QStringLiteral("datecount"), QDate(2007, 1, 2)}});
+        EventScope(QStringLiteral("frmTest.Command11_Click")).run([] { ModCalendar::databasebackup(); });
+        state();
+    }
+    // The game is closed and started again on the same folder.
+    void restart()
+    {
+        Screens::unloadAll();
+        resetGameState();
+        ModFightNight::state() = BoutState{};
+        ModFightbill::resetbill();
+        dao::closeConnection(path(kGameFile));
+        ModSetup::releasefolder();
+        MDIForm1::setDataFolder(dir.path());
+        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
+    }
+    // An event fails and the player takes the error report's rollback.
+    void failAndRollBack()
+    {
+        dlg->answerMsg(vb::vbYes);
+        EventScope(QStringLiteral("frmFiles.lstFiles2_Click")).run([] {
+            throw GameError(3021, QStringLiteral("DAO.Recordset"), QStringLiteral("No current record."));
+        });
+    }
+    void newGame(const QString& manager)
+    {
+        dlg->answerInput(manager);
+        if (manager == QLatin1String("Files")) {
+            office()->imgFiles_Click();
+            frmFiles* files = Screens::get<frmFiles>();
+            clickRow(files->lstFiles, 4);
+            dlg->answerMsg(vb::vbYes);
+            clickRow(files->lstFiles2, 0);
+        } else {
+            office()->cheat = QStringLiteral("7Q7");
+            Screens::show<frmTest>()->Command5->click();
+        }
+    }
+};
+
+TEST_F(CareerOnFile, WhatIsShownAndWhatComesNextFollowTheFile)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> state;
+        std::function<void()> act;
+        // What is on file and on screen after it, and whether a bill or the
+        // awards hold the calendar.
+        QDate date;
+        int booked;
+        Front front;
+        bool night;
+        // Advance Day at once: the date then and the screen in front.
+        QDate next;
+        Front nextFront;
+    };
+    const QDate monday(2007, 1, 1), tuesday(2007, 1, 2), saturday(2007, 1, 6);
+    const Row rows[] = {
+        {"new game from the files, a bill pending", [&] { billPending(); }, [&] { newGame(QStringLiteral("Files")); },
+         monday, 120, Front::Office, false, tuesday, Front::Calendar},
+        {"new game from the panel, a night running", [&] { nightRunning(); }, [&] { newGame(QStringLiteral("Panel")); },
+         monday, 120, Front::Office, false, tuesday, Front::Calendar},
+        {"rollback, a bill pending", [&] { backupThen([&] { billPending(); }); }, [&] { failAndRollBack(); }, tuesday,
+         120, Front::Office, false, tuesday.addDays(1), Front::Calendar},
+        {"rollback, a night running", [&] { backupThen([&] { nightRunning(); }); }, [&] { failAndRollBack(); }, tuesday,
+         120, Front::Office, false, tuesday.addDays(1), Front::Calendar},
+        {"a night that fails at its next bout", [&] { nightRunning(); },
+         [&] {
+             // The first bout is settled; setting up the next one fails.
+             frmFights* ring = Screens::get<frmFights>();
+             ring->cmdSkip->click();
+             QObject failing;
+             QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
+                              [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
+             ring->cmdNext->click();
+         },
+         saturday, 118, Front::Bill, true, saturday, Front::Bill},
+        {"a restart, a bill pending", [&] { billPending(); }, [&] { restart(); }, saturday, 120, Front::Bill, true,
+         saturday, Front::Bill},
+        {"an automatic Saturday over the inbox",
+         [&] {
+             setCareer({{QStringLiteral("datecount"), QDate(2007, 1, 5)}});
+             office()->imgNewEmail_Click();
+             Screens::get<frmCalendar>()->cmdAdvanceAuto->click();
+         },
+         [&] { office()->Timer1_Timer(); }, saturday, 0, Front::Inbox, false, saturday.addDays(1), Front::Calendar},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshCareer();
+        r.state();
+        r.act();
+        EXPECT_EQ(today(), r.date);
+        EXPECT_EQ(bookedtonight(), r.booked);
+        EXPECT_TRUE(inFront(r.front)) << (front() ? front()->screenName().toStdString() : "none");
+        EXPECT_EQ(held(&ModCalendar::nightpending), r.night);
+        EXPECT_FALSE(Screens::isLoaded<frmFights>());
+        EXPECT_EQ(ModFightNight::state().fightslot, 0);
+        // The calendar shows the day on file, wherever it comes up.
+        EXPECT_EQ(Screens::get<frmCalendar>()->Label1->text(),
+                  ModCalendar::calendarcaption(r.date).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        advanceDay();
+        EXPECT_EQ(today(), r.next);
+        EXPECT_TRUE(inFront(r.nextFront)) << (front() ? front()->screenName().toStdString() : "none");
+        // No night is fought but on the Saturday it was set up for.
+        if (r.next.dayOfWeek() != 6) {
+            EXPECT_EQ(bookedtonight(), r.booked);
+        }
+    }
+}
+
+// The night's share, paid when the night ends in a handler of the fight
+// screen, shows on the office at once.
+TEST_F(CareerOnFile, TheSharePaidByANightShowsOnTheOffice)
+{
+    freshCareer();
+    setCareer({{QStringLiteral("nightincome"), 1234.0}});
+    const double before = career("playerscore").toDouble();
+    nightRunning();
+    for (int bouts = 0; bouts < 8 && Screens::isLoaded<frmFights>(); ++bouts) {
+        frmFights* ring = Screens::get<frmFights>();
+        ring->cmdSkip->click();
+        ring->cmdNext->click();
+    }
+    ASSERT_FALSE(Screens::isLoaded<frmFights>());
+    EXPECT_EQ(career("playerscore").toDouble(), before + 1234);
+    EXPECT_EQ(office()->lblPoints->text(), QStringLiteral("Kudos: ") + CStr(before + 1234));
+    EXPECT_EQ(Screens::get<frmCalendar>()->Label1->text(), QStringLiteral("Saturday \n06/01/2007"));
+    EXPECT_FALSE(held(&ModCalendar::nightpending));
+}
+
+// 31 December: the year's ceremony holds the calendar through its close box
+// and a restart, and is watched award by award to its end.
+TEST_F(CareerOnFile, TheAwardsHoldTheCalendarUntilTheyAreWatchedToTheEnd)
+{
+    freshCareer();
+    setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+    advanceDay();
+    ASSERT_EQ(today(), QDate(2007, 12, 31));
+    EXPECT_TRUE(inFront(Front::Awards));
+    Screens::subWindow(Screens::get<frmAwards>())->close();
+    EXPECT_FALSE(Screens::isShown(Screens::get<frmAwards>()));
+    advanceDay();
+    EXPECT_EQ(today(), QDate(2007, 12, 31));
+    EXPECT_TRUE(inFront(Front::Awards));
+    EXPECT_TRUE(held(&ModCalendar::awardspending));
+    restart();
+    EXPECT_TRUE(inFront(Front::Awards));
+    frmAwards* awards = Screens::get<frmAwards>();
+    EXPECT_EQ(awards->ceremony().state(), ModAwards::Ceremony::State::Welcome);
+
+    QList<int> sounds;
+    QObject listener;
+    QObject::connect(&OfficeEvents::instance(), &OfficeEvents::soundRequested, &listener,
+                     [&sounds](int id) { sounds << id; });
+    const auto medal = [](const char* name) {
+        return ModGraphics::picture(QString::fromLatin1(name), QStringLiteral("JPG")).toImage();
+    };
+    const QImage bronze = medal("AWARD-BRONZE"), silver = medal("AWARD-SILVER"), gold = medal("AWARD-GOLD");
+    QStringList titles;
+    int ticks = 0;
+    awards->cmdNext->click();
+    while (awards->ceremony().state() == ModAwards::Ceremony::State::Running && ticks < 200) {
+        if (!awards->tmrMsg->isActive() && awards->cmdWatch->isVisibleTo(awards)) {
+            // Each award shows its title and waits for the choice.
+            EXPECT_TRUE(awards->cmdSkip->isVisibleTo(awards));
+            EXPECT_FALSE(awards->cmdNext->isVisibleTo(awards));
+            titles << awards->lblMsgDisplay->text();
+            sounds.clear();
+            awards->cmdWatch->click();
+            continue;
+        }
+        if (!awards->tmrMsg->isActive()) {
+            // The award revealed waits with its full ranking for Next.
+            EXPECT_EQ(sounds, QList<int>({29, 2, 29, 2, 29, 2})) << titles.last().toStdString();
+            EXPECT_TRUE(awards->lstResults->isVisibleTo(awards));
+            EXPECT_EQ(awards->lstResults->count(), awards->ceremony().results().size());
+            awards->cmdNext->click();
+            continue;
+        }
+        EXPECT_EQ(awards->tmrMsg->interval(), ticks == 0 || awards->ceremony().awardstep() == 6 ? 1 : 2700);
+        awards->tmrMsg_Timer();
+        ++ticks;
+        const int step = awards->ceremony().awardstep();
+        if (step >= 1 && step <= 3 && awards->ceremony().awardno() >= -1) {
+            const QImage shown = awards->picAwards->pixmap().toImage();
+            EXPECT_EQ(shown, step == 3 ? bronze : step == 2 ? silver : gold) << step;
+            EXPECT_EQ(awards->lblName->font().pointSize(), step == 3 ? 10 : step == 2 ? 12 : 14);
+            EXPECT_TRUE(awards->lblName->isVisibleTo(awards));
+            EXPECT_EQ(awards->lblName->text().trimmed(), awards->ceremony().details().at(step - 1).trimmed());
+        }
+    }
+    EXPECT_EQ(ticks, 17 * 6 + 1);
+    ASSERT_EQ(titles.size(), 17);
+    EXPECT_EQ(titles.first(), QStringLiteral("The Flyweights Award for Boxer of the Year..."));
+    EXPECT_EQ(titles.at(15), QStringLiteral("The Pound For Pound Award for Boxer of the Year..."));
+    EXPECT_EQ(titles.last(), QStringLiteral("The Ultimate Ringwright of the Year..."));
+
+    // The results mail, and one step onto the new year.
+    QStringList results;
+    for (const auto& m : crafted::mails())
+        if (m.subject == QLatin1String("Gloveline Award Results.")) results << m.message;
+    ASSERT_EQ(results.size(), 1);
+    for (const QString& t : titles) EXPECT_TRUE(results[0].contains(t + QStringLiteral("$In third place...")));
+    EXPECT_EQ(today(), QDate(2008, 1, 1));
+    EXPECT_EQ(career("awardsheld").toDate(), QDate(2007, 12, 31));
+    EXPECT_FALSE(Screens::isShown(awards));
+    EXPECT_TRUE(inFront(Front::Office));
+}
+
+}  // namespace
