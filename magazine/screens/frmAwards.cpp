@@ -6,6 +6,8 @@
 #include "platform/EventScope.h"
 #include "platform/qt/Twips.h"
 
+#include <algorithm>
+
 namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
@@ -65,7 +67,20 @@ frmAwards::frmAwards()
     lstResults->setObjectName(QStringLiteral("lstResults"));
     lstResults->setGeometry(TwipsRect(360, 5880, 5955, 735));
     lstResults->setFont(arial(9));
-    lstResults->setStyleSheet(QStringLiteral("QListWidget { color: white; background: black; }"));
+    lstResults->setUniformItemSizes(true);
+    lstResults->setStyleSheet(
+        QStringLiteral("QListWidget { color: white; background: black; border: none; }"
+                       "QScrollBar:vertical { background: #202020; width: 10px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: #808080; min-height: 12px; border-radius: 4px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    // The ranking shows whole rows only: as many as its designed height holds.
+    lstResults->ensurePolished();
+    lstResults->addItem(QStringLiteral("1) 00000000 Name"));
+    const int row = std::max(1, lstResults->sizeHintForRow(0));
+    lstResults->clear();
+    const int frame = 2 * lstResults->frameWidth();
+    lstResults->setFixedHeight(std::max(1, (lstResults->height() - frame) / row) * row + frame);
     lstResults->hide();
 
     picAwards = new QLabel(this);
