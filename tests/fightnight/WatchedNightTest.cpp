@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 using ModFightNight::state;
@@ -50,6 +53,66 @@ protected:
         EXPECT_TRUE(
             EventScope(QStringLiteral("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); }));
         return Screens::get<frmFights>();
+    }
+
+    // The two boxers of a card slot given one name; their stored places and
+    // their rows as they were.
+    struct Pair {
+        int weight = 0;
+        std::vector<int> places;
+        std::vector<crafted::Fields> before;
+    };
+    static Pair namesakes(int weight, int slot)
+    {
+        Pair p{weight, {}, {}};
+        const auto rows = crafted::rows(weight);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].at(QStringLiteral("booked")).toInt() == 1 &&
+                rows[i].at(QStringLiteral("fightno")).toInt() == slot) {
+                p.places.push_back(static_cast<int>(i));
+                p.before.push_back(rows[i]);
+            }
+        EXPECT_EQ(p.places.size(), 2u) << weight << " " << slot;
+        if (p.places.size() != 2) return p;
+        const crafted::Fields& first = p.before[0];
+        EventScope(QStringLiteral("test.namesakes")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(weight), dao::dbOpenDynaset);
+            for (int i = 0; i <= p.places[1]; ++i, rs->MoveNext()) {
+                if (i != p.places[1]) continue;
+                rs->Edit();
+                for (const char* f : {"name", "Fname", "Sname"})
+                    rs->set(QString::fromLatin1(f), first.at(QString::fromLatin1(f).toLower()));
+                rs->Update();
+                break;
+            }
+        });
+        return p;
+    }
+    // Each of the pair fought once, against the other; the class's ranks are whole.
+    static void expectBookedApart(const Pair& p)
+    {
+        ASSERT_EQ(p.places.size(), 2u);
+        const auto rows = crafted::rows(p.weight);
+        auto delta = [&](int k, const char* f) {
+            const QString field = QString::fromLatin1(f);
+            return rows[p.places[k]].at(field).toInt() - p.before[k].at(field).toInt();
+        };
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(rows[p.places[k]].at(QStringLiteral("booked")).toInt(), 0) << k;
+            EXPECT_EQ(delta(k, "fights"), 1) << k;
+            EXPECT_EQ(delta(k, "wins") + delta(k, "losses") + delta(k, "draws"), 1) << k;
+        }
+        EXPECT_EQ(delta(0, "wins"), delta(1, "losses"));
+        EXPECT_EQ(delta(0, "draws"), delta(1, "draws"));
+        std::set<int> ubc, dod;
+        for (const crafted::Fields& r : rows) {
+            ubc.insert(r.at(QStringLiteral("rank")).toInt());
+            dod.insert(r.at(QStringLiteral("gbfrank")).toInt());
+        }
+        const int n = static_cast<int>(rows.size());
+        EXPECT_TRUE(static_cast<int>(ubc.size()) == n && *ubc.begin() == 1 && *ubc.rbegin() == n) << p.weight;
+        EXPECT_TRUE(static_cast<int>(dod.size()) == n && *dod.begin() == 1 && *dod.rbegin() == n) << p.weight;
     }
 
     // Plays as a player would: the buttons that are up, else the clocks that run.
@@ -106,6 +169,39 @@ TEST_F(FightnightWatched, AWatchedNightPlaysThroughItsHandlersToTheEnd)
                     r.contains(QStringLiteral(" DRAW ")))
             << r.toStdString();
 }
+
+// Names are not unique in a class: two boxers of one slot who share a name are
+// each booked in his own record, whether the bout is watched or not.
+class FightnightNamesakes : public FightnightWatched {
+protected:
+    void night(bool watched)
+    {
+        const struct {
+            int weight, slot;
+        } spots[] = {{1, 1}, {7, 4}, {14, 2}, {15, 4}, {15, 1}};
+        std::vector<Pair> pairs;
+        for (const auto& spot : spots) pairs.push_back(namesakes(spot.weight, spot.slot));
+        if (watched) {
+            frmFights* s = FightnightWatched::night(15);
+            long steps = 0;
+            while (Screens::isLoaded<frmFights>() && steps < 400000) {
+                step(s);
+                ++steps;
+            }
+            ASSERT_FALSE(Screens::isLoaded<frmFights>()) << steps;
+        } else {
+            ASSERT_TRUE(EventScope(QStringLiteral("test.day")).run([] { ModFightNight::init(true); }));
+        }
+        for (const Pair& p : pairs) {
+            SCOPED_TRACE(p.weight);
+            expectBookedApart(p);
+        }
+    }
+};
+
+TEST_F(FightnightNamesakes, AnAutomaticNight) { night(false); }
+
+TEST_F(FightnightNamesakes, ANightWatchingTheirClass) { night(true); }
 
 TEST_F(FightnightWatched, EachBoutStartsWithItsBeltsAndTheDefaultOptions)
 {
