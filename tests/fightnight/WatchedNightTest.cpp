@@ -2,6 +2,7 @@
 #include "support/GameFixture.h"
 
 #include "fightnight/ModFightNight.h"
+#include "fightnight/ModFightNightParts.h"
 #include "fightnight/screens/RingView.h"
 #include "fightnight/screens/frmFights.h"
 #include "frame/GameState.h"
@@ -13,6 +14,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <set>
 #include <vector>
@@ -202,6 +204,65 @@ protected:
 TEST_F(FightnightNamesakes, AnAutomaticNight) { night(false); }
 
 TEST_F(FightnightNamesakes, ANightWatchingTheirClass) { night(true); }
+
+// From the bell on nothing is drawn: every statistics page adds up, and a bout
+// that went the distance shows no clock under the judges' cards. The even
+// slots are the player's bouts, the odd ones the computer's.
+TEST_F(FightnightWatched, TheStatisticsAddUpOverWholeClassesOfWatchedBouts)
+{
+    static const QRegularExpression line(
+        QStringLiteral(R"(^[A-Za-z ]+: (\d+) - Landed: (\d+) - Missed: (\d+) \((\d+)%\))"));
+    int pages = 0, lines = 0, decisions = 0;
+    for (int weight : {15, 9, 3}) {
+        SCOPED_TRACE(weight);
+        if (weight != 15) {
+            TearDown();
+            dao::removeDatabaseFiles(path(kGameFile));
+            SetUp();
+        }
+        frmFights* s = night(weight);
+        int slot = 0;
+        long steps = 0;
+        while (Screens::isLoaded<frmFights>() && steps < 400000) {
+            BoutState& b = state();
+            if (b.fightslot != slot) {
+                slot = b.fightslot;
+                b.player1 = b.playercontrol1 = slot % 2 == 0;
+            }
+            step(s);
+            ++steps;
+            if (!Screens::isLoaded<frmFights>()) break;
+            const BoutState& after = state();
+            if (after.msgstate == QLatin1String("STATS") && after.msgtext.contains(QStringLiteral("Landed: "))) {
+                ++pages;
+                for (const QString& l : after.msgtext.split(QStringLiteral("\r\n"))) {
+                    const auto m = line.match(l);
+                    if (!m.hasMatch()) continue;
+                    ++lines;
+                    const int thrown = m.captured(1).toInt(), landed = m.captured(2).toInt();
+                    ASSERT_EQ(thrown, landed + m.captured(3).toInt()) << l.toStdString();
+                    if (thrown > 0) {
+                        ASSERT_EQ(m.captured(4).toInt(), ModFightNight::landedpercent(landed, thrown))
+                            << l.toStdString();
+                    }
+                }
+            }
+            if (after.msgstate == QLatin1String("JUDGES")) {
+                ++decisions;
+                ASSERT_TRUE(s->lblTimer->text().isEmpty());
+                for (int c = 1; c <= 2; ++c)
+                    for (int category = 0; category <= 4; ++category) {
+                        const auto g = ModFightNight::detail::statgroup(state(), c, category);
+                        ASSERT_EQ(g.thrown, g.landed + g.missed) << c << " " << category;
+                    }
+            }
+        }
+        ASSERT_FALSE(Screens::isLoaded<frmFights>()) << steps;
+    }
+    EXPECT_GT(pages, 10);
+    EXPECT_GT(lines, 100);
+    EXPECT_GT(decisions, 0);
+}
 
 TEST_F(FightnightWatched, EachBoutStartsWithItsBeltsAndTheDefaultOptions)
 {
