@@ -162,10 +162,12 @@ frmFights::frmFights()
     HScrollSpeed->setRange(1, 1000);
     HScrollSpeed->setSingleStep(50);
     HScrollSpeed->setPageStep(200);
-    HScrollSpeed->setValue(500);
-    // The left end, under "(Slower)", holds the longest second.
-    HScrollSpeed->setInvertedAppearance(true);
-    HScrollSpeed->setInvertedControls(true);
+    // The bar runs from the left end, under "(Slower)", to the right end,
+    // under "(Faster)": every control moves it towards the side acted on, and
+    // the handle's place gives a fight second of 1001 - value ms.
+    HScrollSpeed->setValue(501);
+    HScrollSpeed->setInvertedControls(false);
+    HScrollSpeed->setFocusPolicy(Qt::StrongFocus);
     lblSpeed = label(this, "lblSpeed", 240, 562, 320, 18);
     lblSpeed->setAlignment(Qt::AlignCenter);
     lblSpeed->setText(QStringLiteral("(Slower)     - Fight Speed -       (Faster)"));
@@ -436,7 +438,8 @@ void frmFights::cmdStrategy1ok_Click()
 
 void frmFights::HScrollSpeed_Change()
 {
-    handle("frmFights.HScrollSpeed_Change", [this] { ModFightNight::setspeed(HScrollSpeed->value()); });
+    const int ms = HScrollSpeed->maximum() + HScrollSpeed->minimum() - HScrollSpeed->value();
+    handle("frmFights.HScrollSpeed_Change", [ms] { ModFightNight::setspeed(ms); });
 }
 
 void frmFights::OptionClick(int option)

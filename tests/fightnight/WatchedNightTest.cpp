@@ -12,9 +12,13 @@
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionSlider>
 
 #include <set>
 #include <vector>
@@ -139,7 +143,7 @@ TEST_F(FightnightWatched, AWatchedNightPlaysThroughItsHandlersToTheEnd)
 {
     const double score = career("playerscore").toDouble();
     frmFights* s = night(15);
-    s->HScrollSpeed->setValue(1);
+    s->HScrollSpeed->setValue(s->HScrollSpeed->maximum());
     EXPECT_EQ(s->Timer1->interval(), 1);
     // The first bout is the player's: his corner gets the panel between rounds.
     BoutState& b = state();
@@ -262,6 +266,101 @@ TEST_F(FightnightWatched, TheStatisticsAddUpOverWholeClassesOfWatchedBouts)
     EXPECT_GT(pages, 10);
     EXPECT_GT(lines, 100);
     EXPECT_GT(decisions, 0);
+}
+
+// "(Slower)" on the left, "(Faster)" on the right: a click, an arrow, a key or
+// a drag moves the handle towards the side acted on, and the clock with it.
+TEST_F(FightnightWatched, TheSpeedBarMovesTowardsTheSideActedOn)
+{
+    frmFights* s = night(1);
+    QScrollBar* bar = s->HScrollSpeed;
+    auto at = [bar](QStyle::SubControl part) {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = bar->orientation();
+        opt.state |= QStyle::State_Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
+    };
+    auto mouse = [bar](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(type, p, bar->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    auto click = [&](QStyle::SubControl part) {
+        const QPoint p = at(part);
+        mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
+    };
+    auto key = [bar](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+    };
+    auto drag = [&](int by) {
+        const QPoint from = at(QStyle::SC_ScrollBarSlider);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        mouse(QEvent::MouseMove, from + QPoint(by / 2, 0), Qt::LeftButton);
+        mouse(QEvent::MouseMove, from + QPoint(by, 0), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + QPoint(by, 0), Qt::NoButton);
+    };
+    enum Way { Slower, Faster };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Way way;
+        int interval;  // the end reached, 0 for none
+    } cases[] = {
+        {"the groove on the right", [&] { click(QStyle::SC_ScrollBarAddPage); }, Faster, 0},
+        {"the groove on the left", [&] { click(QStyle::SC_ScrollBarSubPage); }, Slower, 0},
+        {"the right arrow", [&] { click(QStyle::SC_ScrollBarAddLine); }, Faster, 0},
+        {"the left arrow", [&] { click(QStyle::SC_ScrollBarSubLine); }, Slower, 0},
+        {"the right key", [&] { key(Qt::Key_Right); }, Faster, 0},
+        {"the left key", [&] { key(Qt::Key_Left); }, Slower, 0},
+        {"the end key", [&] { key(Qt::Key_End); }, Faster, 1},
+        {"the home key", [&] { key(Qt::Key_Home); }, Slower, 1000},
+        {"a drag to the right", [&] { drag(60); }, Faster, 0},
+        {"a drag to the left", [&] { drag(-60); }, Slower, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar->setValue(501);
+        ASSERT_EQ(state().timer1interval, 500);
+        const int x = at(QStyle::SC_ScrollBarSlider).x();
+        c.act();
+        const int interval = state().timer1interval;
+        EXPECT_EQ(s->Timer1->interval(), interval);
+        if (c.way == Faster) {
+            EXPECT_LT(interval, 500);
+            EXPECT_GT(at(QStyle::SC_ScrollBarSlider).x(), x);
+        } else {
+            EXPECT_GT(interval, 500);
+            EXPECT_LT(at(QStyle::SC_ScrollBarSlider).x(), x);
+        }
+        if (c.interval) {
+            EXPECT_EQ(interval, c.interval);
+        }
+    }
+
+    // The handle keeps its place, and the clock its pace, into the next bout.
+    bar->setValue(501);
+    key(Qt::Key_Right);
+    const int value = bar->value();
+    const int interval = state().timer1interval;
+    s->cmdSkip_Click();
+    s->cmdNext_Click();
+    ASSERT_EQ(state().fightslot, 3);
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(state().timer1interval, interval);
+    EXPECT_EQ(state().countinterval, interval * 2);
 }
 
 TEST_F(FightnightWatched, EachBoutStartsWithItsBeltsAndTheDefaultOptions)
