@@ -154,6 +154,8 @@ struct BoutState : BoutFightFields {
     QString introtext1, introvs, introtext2;
     int msgstep = 0;
     QString msgstate;
+    // The watched class has had its welcome and rules tonight.
+    bool welcomed = false;
 
     // The two corners. Each is found again by its row in the class table:
     // two boxers of a class may share a name.

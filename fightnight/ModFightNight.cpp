@@ -192,7 +192,9 @@ void introduce(BoutState& b)
                                         "Standing 8 count: YES"));
     b.headertext = b.org + QLatin1Char(' ') + gs().weightsingular + QStringLiteral(" - ") +
                    CStr(b.scheduledrounds - 1) + QStringLiteral(" Rounds");
-    b.msgstep = b.fightslot == 4 ? -1 : 0;
+    // The welcome and the rules come before the class's first bout fought.
+    b.msgstep = b.welcomed ? 0 : -1;
+    b.welcomed = true;
     b.msgstate = QStringLiteral("INTRO");
     showscreen(ScreenId::Fights);
     emit OfficeEvents::instance().fightIntroduced();

@@ -120,7 +120,7 @@ frmFights::frmFights()
         QPalette ip = info->palette();
         ip.setColor(QPalette::WindowText, red ? QColor(255, 120, 120) : QColor(130, 160, 255));
         info->setPalette(ip);
-        static const char* const names[] = {"Endurance", "Power", "Defence", "Speed", "Accuracy", "Chin"};
+        static const char* const names[] = {"Endurance", "Power", "Defence", "Speed", "Accuracy", "Resistance"};
         int y = 290;
         for (int i = 0; i < 6; ++i, y += 30) {
             QLabel* caption = label(this, names[i], x, y, 160, 13);
@@ -300,6 +300,7 @@ void frmFights::showintro()
     lblHeader->show();
     refresh();
     synctimers();
+    if (!paused) run(TimerAmbience, b.TimerAmbience, TimerAmbience->interval());
 }
 
 void frmFights::Fightsgraphics(int framecode, int subcode)
@@ -308,7 +309,10 @@ void frmFights::Fightsgraphics(int framecode, int subcode)
     const ModFightNight::FrameStep s = ModFightNight::fightframe(framecode, subcode);
     const BoutState& b = ModFightNight::state();
     switch (s.into) {
-        case Into::Nothing: return;
+        case Into::Nothing:
+            // The blood of a cut goes over the boxers at once.
+            if (!s.redraw) return;
+            break;
         case Into::Ring: {
             picRing->ring = sprite(s.picture);
             const QPixmap drop = sprite(s.marks);

@@ -8,6 +8,7 @@
 #include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
 #include "frame/screens/Screens.h"
+#include "media/screens/ModGraphics.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
@@ -361,6 +362,23 @@ TEST_F(FightnightWatched, TheSpeedBarMovesTowardsTheSideActedOn)
     EXPECT_EQ(bar->value(), value);
     EXPECT_EQ(state().timer1interval, interval);
     EXPECT_EQ(state().countinterval, interval * 2);
+}
+
+TEST_F(FightnightWatched, ACutDrawsTheBloodOverTheBoxersAtOnce)
+{
+    frmFights* s = night(1);
+    s->cmdWatch_Click();
+    BoutState& b = state();
+    b.headstreak1 = 4;
+    b.boxerx = 200;
+    b.boxery = 150;
+    ASSERT_TRUE(EventScope(QStringLiteral("test.cut")).run([] {
+        ModFightNight::damage(QStringLiteral("red"), QStringLiteral("points"));
+    }));
+    ASSERT_GE(b.cutlevel2, 1);
+    const QImage blood = ModGraphics::picture(QStringLiteral("BLUEBLOOD"), QStringLiteral("GIF")).toImage();
+    EXPECT_EQ(s->picRing->special.toImage(), blood);
+    EXPECT_EQ(s->picRing->specialAt, QPoint(200, 150));
 }
 
 TEST_F(FightnightWatched, EachBoutStartsWithItsBeltsAndTheDefaultOptions)
