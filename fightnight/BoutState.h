@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
+
 // The fields a new bout starts with at 0, False or empty: the corner strategy
 // choices, both corners' fight statistics, judges, counts, cuts, the exchange
 // being played and the animation requests. `reset` clears them as one block.
@@ -139,7 +141,8 @@ struct BoutState : BoutFightFields {
 
     // Results and messages.
     int othernewrank = 0;
-    QString winnername;
+    // The winner's row in the class table (0 = none).
+    std::int64_t winnerrow = 0;
     // " W KO ", " W TKO ", " W RSF ", " W PTS ", " W CUT ", " DRAW ", " Draw "; empty = knockout.
     QString resultcode;
     QString resultmessage;
@@ -151,8 +154,12 @@ struct BoutState : BoutFightFields {
     QString introtext1, introvs, introtext2;
     int msgstep = 0;
     QString msgstate;
+    // The watched class has had its welcome and rules tonight.
+    bool welcomed = false;
 
-    // The two corners.
+    // The two corners. Each is found again by its row in the class table:
+    // two boxers of a class may share a name.
+    std::int64_t row1 = 0, row2 = 0;
     QString name1, fullname1, name2, fullname2;
     QString firstname1, firstname2, surname1, surname2;
     QString manager1, manager2;

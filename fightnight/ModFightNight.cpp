@@ -21,12 +21,12 @@ BoutState g_state;
 
 enum class Setup { Unwatched, Watched, Skipped, NightOver };
 
-// Tonight's card of the class being staged: the booked boxers' names and
+// Tonight's card of the class being staged: the booked boxers' rows and
 // slots in tonight's ranking order, read once at the class's first bout. Only
 // the bouts already fought change ranks, so the order of the pairs still to
 // come holds; each boxer is checked again when his bout is set up.
 struct Booking {
-    QString name;
+    std::int64_t row = 0;
     int fightno = 0;
 };
 std::vector<Booking> g_card;
@@ -37,15 +37,15 @@ void readcard(dao::Recordset& rs)
     g_card.clear();
     const QString booked = QStringLiteral("booked=1");
     for (rs.FindFirst(booked); !rs.NoMatch(); rs.FindNext(booked))
-        g_card.push_back({rs.get(QStringLiteral("name")).toString(), rs.get(QStringLiteral("fightno")).toInt()});
+        g_card.push_back({rs.rowId(), rs.get(QStringLiteral("fightno")).toInt()});
     g_cardweight = gs().currentweight;
 }
 
-// Moves to the card's boxer `nth` (0 or 1) of the slot, by name.
+// Moves to the card's boxer `nth` (0 or 1) of the slot, by his row.
 bool findcarded(dao::Recordset& rs, int slot, int nth)
 {
     for (const Booking& k : g_card)
-        if (k.fightno == slot && nth-- == 0) return detail::findname(rs, k.name) && detail::isbooked(rs, slot);
+        if (k.fightno == slot && nth-- == 0) return detail::findrow(rs, k.row) && detail::isbooked(rs, slot);
     return false;
 }
 
@@ -66,6 +66,7 @@ void copycorner(BoutState& b, const dao::Recordset& rs, int corner)
     const QString sur = t("Sname");
     const int nightrank = ubc ? i("rank") : i("gbfrank");
     if (corner == 1) {
+        b.row1 = rs.rowId();
         b.name1 = t("name");
         b.fullname1 = first + QLatin1Char(' ') + sur;
         b.firstname1 = first;
@@ -90,6 +91,7 @@ void copycorner(BoutState& b, const dao::Recordset& rs, int corner)
         b.contractpercent1 = i("contractpercent");
         if (b.player1) b.playercontrol1 = true;
     } else {
+        b.row2 = rs.rowId();
         b.name2 = t("name");
         b.fullname2 = first + QLatin1Char(' ') + sur;
         b.firstname2 = first;
@@ -191,7 +193,9 @@ void introduce(BoutState& b)
                                         "Standing 8 count: YES"));
     b.headertext = b.org + QLatin1Char(' ') + gs().weightsingular + QStringLiteral(" - ") +
                    CStr(b.scheduledrounds - 1) + QStringLiteral(" Rounds");
-    b.msgstep = b.fightslot == 4 ? -1 : 0;
+    // The welcome and the rules come before the class's first bout fought.
+    b.msgstep = b.welcomed ? 0 : -1;
+    b.welcomed = true;
     b.msgstate = QStringLiteral("INTRO");
     showscreen(ScreenId::Fights);
     emit OfficeEvents::instance().fightIntroduced();
@@ -373,13 +377,11 @@ bool findbooked(dao::Recordset& rs, int slot, int nth)
     return false;
 }
 
-bool findname(dao::Recordset& rs, const QString& name)
+bool findrow(dao::Recordset& rs, std::int64_t row)
 {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    const QString criteria = QStringLiteral("name='") + quoted + QLatin1Char('\'');
-    for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria))
-        if (rs.get(QStringLiteral("name")).toString() == name) return true;
+    if (row == 0 || rs.RecordCount() == 0) return false;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        if (rs.rowId() == row) return true;
     return false;
 }
 

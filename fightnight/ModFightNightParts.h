@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace ModFightNight::detail {
@@ -19,9 +20,8 @@ QString classsource(int weekcount);
 bool findbooked(dao::Recordset& rs, int slot, int nth);
 // True when the current record is booked tonight into card slot `slot`.
 bool isbooked(const dao::Recordset& rs, int slot);
-// Moves to the first record whose `name` is exactly `name`, letter case
-// included; false when there is none.
-bool findname(dao::Recordset& rs, const QString& name);
+// Moves to the record of the table row `row`; false when there is none.
+bool findrow(dao::Recordset& rs, std::int64_t row);
 // The quick simulation without the report store and the next set-up.
 void simulate();
 // Writes the class's field of BoxMag for the night's week from the four slot

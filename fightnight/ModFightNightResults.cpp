@@ -50,7 +50,7 @@ QString titlenote(Outcome outcome, bool red, const QString& fed, const QString& 
 }
 
 struct Ended {
-    QString name;
+    std::int64_t row = 0;
 };
 
 // One boxer's record, in one edit.
@@ -136,7 +136,7 @@ void bookboxer(dao::Recordset& rs, Outcome outcome, bool red, bool ko, std::vect
             const int ubcrank = ubc ? nightrank : rs.get(QStringLiteral("rank")).toInt();
             const int dodrank = ubc ? rs.get(QStringLiteral("gbfrank")).toInt() : nightrank;
             ModCalendar::contractend(rs, ubcrank, dodrank);
-            if (player) ended.push_back({rs.get(QStringLiteral("name")).toString()});
+            if (player) ended.push_back({rs.rowId()});
         }
     }
 
@@ -159,7 +159,7 @@ void contractmails(const std::vector<Ended>& ended)
         {
             auto db = modDatabase::OpenDatabase(kGameFile);
             auto rs = db->OpenRecordset(gs().weighttable, dao::dbOpenDynaset);
-            if (detail::findname(*rs, e.name)) rank = rs->get(QStringLiteral("rank")).toInt();
+            if (detail::findrow(*rs, e.row)) rank = rs->get(QStringLiteral("rank")).toInt();
         }
         ModEmails::email(6, gs().currentweight, rank);
         stopauto();
@@ -197,25 +197,22 @@ void book(Outcome outcome)
         auto red = redDb->OpenRecordset(gs().weighttable);
         auto blueDb = modDatabase::OpenDatabase(kGameFile);
         auto blue = blueDb->OpenRecordset(gs().weighttable);
-        // The corners set up are the slot's two booked boxers, red first in
-        // tonight's ranking; otherwise the slot's booking decides.
-        const bool named = detail::findname(*red, b.name1) && detail::isbooked(*red, b.fightslot) &&
-                           detail::findname(*blue, b.name2) && detail::isbooked(*blue, b.fightslot);
-        if (!named && !(detail::findbooked(*red, b.fightslot, 0) && detail::findbooked(*blue, b.fightslot, 1))) return;
+        // The corners are the rows set up, both still booked into the slot.
+        if (b.row1 == b.row2 || !detail::findrow(*red, b.row1) || !detail::isbooked(*red, b.fightslot) ||
+            !detail::findrow(*blue, b.row2) || !detail::isbooked(*blue, b.fightslot))
+            return;
         bookboxer(*red, outcome, true, ko, ended);
         bookboxer(*blue, outcome, false, ko, ended);
         if (outcome == Outcome::BlueWins) {
+            // The red corner waits at 101 for the blue corner's old rank.
             const QString fedfield = b.org == QLatin1String("UBC") ? QStringLiteral("rank") : QStringLiteral("gbfrank");
-            red->FindFirst(fedfield + QStringLiteral("=101"));
-            if (!red->NoMatch()) {
-                red->Edit();
-                red->set(fedfield, b.rank2);
-                red->Update();
-            }
+            red->Edit();
+            red->set(fedfield, b.rank2);
+            red->Update();
         }
     }
     if (outcome != Outcome::Draw) {
-        b.winnername = outcome == Outcome::BlueWins ? b.name2 : b.name1;
+        b.winnerrow = outcome == Outcome::BlueWins ? b.row2 : b.row1;
         otherorgrank();
     }
     contractmails(ended);
@@ -279,8 +276,7 @@ void otherorgrank()
     ERL(2);
     auto winnerDb = modDatabase::OpenDatabase(kGameFile);
     auto winner = winnerDb->OpenRecordset(gs().weighttable);
-    // The winner by his name, compared exactly.
-    if (!detail::findname(*winner, b.winnername)) return;
+    if (!detail::findrow(*winner, b.winnerrow)) return;
     const int oldrank = winner->get(other).toInt();
     b.othernewrank = oldrank - b.rankmove;
     // Nobody takes the other federation's title this way, nor leaves it.

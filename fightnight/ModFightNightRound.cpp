@@ -117,7 +117,14 @@ void roundtick()
     const int clock = b.roundclock;
     if (clock == 0) {
         roundend();
-        if (b.currentround == b.scheduledrounds) return;
+        // From the bell on the ring stays still: nothing is drawn or turned
+        // until the next round starts, and after the last round the tick ends
+        // with the clock's caption empty.
+        if (b.roundclock == 0) return;
+        b.timercaption = clocktext(b.roundclock);
+        b.timervisible = true;
+        display();
+        return;
     } else if (clock >= 60 && clock <= 99) {
         b.roundclock = 59;
     } else if (clock >= 160 && clock <= 199) {

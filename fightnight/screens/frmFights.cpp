@@ -121,7 +121,7 @@ frmFights::frmFights()
         QPalette ip = info->palette();
         ip.setColor(QPalette::WindowText, red ? QColor(255, 120, 120) : QColor(130, 160, 255));
         info->setPalette(ip);
-        static const char* const names[] = {"Endurance", "Power", "Defence", "Speed", "Accuracy", "Chin"};
+        static const char* const names[] = {"Endurance", "Power", "Defence", "Speed", "Accuracy", "Resistance"};
         int y = 290;
         for (int i = 0; i < 6; ++i, y += 30) {
             QLabel* caption = label(this, names[i], x, y, 160, 13);
@@ -163,10 +163,12 @@ frmFights::frmFights()
     HScrollSpeed->setRange(1, 1000);
     HScrollSpeed->setSingleStep(50);
     HScrollSpeed->setPageStep(200);
-    HScrollSpeed->setValue(500);
-    // The left end, under "(Slower)", holds the longest second.
-    HScrollSpeed->setInvertedAppearance(true);
-    HScrollSpeed->setInvertedControls(true);
+    // The bar runs from the left end, under "(Slower)", to the right end,
+    // under "(Faster)": every control moves it towards the side acted on, and
+    // the handle's place gives a fight second of 1001 - value ms.
+    HScrollSpeed->setValue(501);
+    HScrollSpeed->setInvertedControls(false);
+    HScrollSpeed->setFocusPolicy(Qt::StrongFocus);
     lblSpeed = label(this, "lblSpeed", 240, 562, 320, 18);
     lblSpeed->setAlignment(Qt::AlignCenter);
     lblSpeed->setText(QStringLiteral("(Slower)     - Fight Speed -       (Faster)"));
@@ -299,6 +301,7 @@ void frmFights::showintro()
     lblHeader->show();
     refresh();
     synctimers();
+    if (!paused) run(TimerAmbience, b.TimerAmbience, TimerAmbience->interval());
 }
 
 void frmFights::Fightsgraphics(int framecode, int subcode)
@@ -307,7 +310,10 @@ void frmFights::Fightsgraphics(int framecode, int subcode)
     const ModFightNight::FrameStep s = ModFightNight::fightframe(framecode, subcode);
     const BoutState& b = ModFightNight::state();
     switch (s.into) {
-        case Into::Nothing: return;
+        case Into::Nothing:
+            // The blood of a cut goes over the boxers at once.
+            if (!s.redraw) return;
+            break;
         case Into::Ring: {
             picRing->ring = sprite(s.picture);
             const QPixmap drop = sprite(s.marks);
@@ -443,7 +449,8 @@ void frmFights::cmdStrategy1ok_Click()
 
 void frmFights::HScrollSpeed_Change()
 {
-    handle("frmFights.HScrollSpeed_Change", [this] { ModFightNight::setspeed(HScrollSpeed->value()); });
+    const int ms = HScrollSpeed->maximum() + HScrollSpeed->minimum() - HScrollSpeed->value();
+    handle("frmFights.HScrollSpeed_Change", [ms] { ModFightNight::setspeed(ms); });
 }
 
 void frmFights::OptionClick(int option)

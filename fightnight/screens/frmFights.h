@@ -88,7 +88,7 @@ public:
     QLabel* blueblood[6];
     StatBar* picRedStamBar;
     StatBar* picBlueStamBar;
-    // Power, defence, speed, accuracy, chin; and the labels of the first four.
+    // Power, defence, speed, accuracy, resistance; and the labels of the first four.
     StatBar* redbars[5];
     StatBar* bluebars[5];
     QLabel* redlabels[4];

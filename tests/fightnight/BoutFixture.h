@@ -63,6 +63,7 @@ protected:
             const QString sur = QStringLiteral("LAST%1").arg(r);
             const int nightrank = ubc ? r : 101 - r;
             if (c == 0) {
+                b.row1 = rowid(r);
                 b.name1 = sur + QLatin1Char(' ') + first;
                 b.fullname1 = full(r);
                 b.firstname1 = first;
@@ -71,6 +72,7 @@ protected:
                 b.contractpercent1 = 20;
                 b.endurance1 = 700;
             } else {
+                b.row2 = rowid(r);
                 b.name2 = sur + QLatin1Char(' ') + first;
                 b.fullname2 = full(r);
                 b.firstname2 = first;
@@ -82,6 +84,15 @@ protected:
             }
         }
         return b;
+    }
+
+    // The table row of crafted number `n` of class 1.
+    static std::int64_t rowid(int n)
+    {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(crafted::table(1), dao::dbOpenDynaset);
+        for (int i = 1; i < n; ++i) rs->MoveNext();
+        return rs->rowId();
     }
 
     // Row `n` of class 1 (the crafted number is its place in stored order).

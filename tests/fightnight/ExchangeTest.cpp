@@ -407,26 +407,39 @@ TEST_F(FightnightRound, TheBellRecoversCutsScoresAndStartsTheNextRoundOrTheJudge
     EXPECT_TRUE(b.Timer1);
     EXPECT_TRUE(b.msgstate.isEmpty());
 
-    // The player's boxer: the statistics come up and the clocks wait.
+    // The player's boxer: the statistics come up and the clocks wait. Every
+    // draw would throw a punch, but from the bell on nothing is drawn.
+    const auto throws = [] { scriptdraws({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}); };
     b = watched();
     b.player1 = b.playercontrol1 = true;
     b.roundclock = 1;
+    b.missed1 = 3;
+    throws();
     ASSERT_TRUE(event([] { ModFightNight::roundtick(); }));
     EXPECT_EQ(b.msgstate, QStringLiteral("STATS"));
     EXPECT_TRUE(b.tmrMsg);
     EXPECT_FALSE(b.Timer1);
     EXPECT_FALSE(b.roundstartanim);
+    EXPECT_EQ(b.timercaption, QStringLiteral("3:00"));
+    EXPECT_TRUE(b.animkey.isEmpty());
+    EXPECT_EQ(b.landed1 + b.missed1, b.thrown1);
+    EXPECT_EQ(b.thrown1, 3);
 
     // The end of round 12 of a main event goes to the judges.
     b = watched(1, 1);
     b.currentround = 12;
     b.roundclock = 1;
     b.scorehits2 = 10;
+    b.turnamount = 30;
+    throws();
     ASSERT_TRUE(event([] { ModFightNight::roundtick(); }));
     EXPECT_EQ(b.currentround, 12);  // the bookkeeping books the last round fought
     EXPECT_EQ(b.msgstate, QStringLiteral("JUDGES"));
     EXPECT_EQ(b.resultcode, QStringLiteral(" W PTS "));
     EXPECT_TRUE(b.roundcaption.isEmpty());
+    EXPECT_TRUE(b.timercaption.isEmpty());
+    EXPECT_TRUE(b.animkey.isEmpty());
+    EXPECT_EQ(b.turnamount, 30);
     EXPECT_EQ(sounds.back(), 27);
     EXPECT_FALSE(b.Timer1);
 }

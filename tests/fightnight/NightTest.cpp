@@ -254,6 +254,9 @@ TEST_F(FightnightNight, AManualNightStopsAtTheWatchedClassAndGoesOnBoutByBout)
     EXPECT_TRUE(screen->tmrMsg->isActive());
     EXPECT_FALSE(screen->Timer1->isActive());
     EXPECT_EQ(screen->lblHeader->text(), QStringLiteral("UBC Cruiserweight - 6 Rounds"));
+    // The crowd from the first bout on; the sixth bar is the resistance.
+    EXPECT_TRUE(screen->TimerAmbience->isActive());
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("Resistance"))->text(), QStringLiteral("Resistance"));
     EXPECT_EQ(screen->lblRules->text(), QStringLiteral("UBC Rules: Fight can be stopped: YES - 3 Knockdowns: NO - "
                                                        "Bell saves boxer: YES - Standing 8 count: NO"));
     for (int i : before[1]) EXPECT_EQ(crafted::rows(1)[i].at(QStringLiteral("booked")).toInt(), 0);
@@ -296,6 +299,36 @@ TEST_F(FightnightNight, AManualNightStopsAtTheWatchedClassAndGoesOnBoutByBout)
     EXPECT_FALSE(Screens::isLoaded<frmFights>());
     EXPECT_TRUE(Screens::isShown(Screens::get<frmCalendar>()));
     EXPECT_TRUE(dlg->shown.empty());
+}
+
+// A class whose warm-up is skipped opens with its welcome and rules all the
+// same, and waits on Next; its later bouts go straight to their introduction.
+TEST_F(FightnightNight, TheWelcomeComesBeforeTheFirstBoutFoughtWhenTheWarmUpIsSkipped)
+{
+    const auto before = booked();
+    const auto rows2 = crafted::rows(2);
+    for (int i : before[2])
+        if (rows2[i].at(QStringLiteral("fightno")).toInt() == 4) {
+            editRow(2, i, {{"booked", 0}, {"fightno", 0}});
+            break;
+        }
+    setCareer({{"watchweight", 2}});
+    ASSERT_TRUE(EventScope(QStringLiteral("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); }));
+    frmFights* screen = Screens::get<frmFights>();
+    ASSERT_EQ(state().fightslot, 3);
+    ASSERT_EQ(gs().currentweight, 2);
+    screen->tmrMsg_Timer();
+    EXPECT_TRUE(state().msgtext.contains(QStringLiteral("Welcome")));
+    EXPECT_TRUE(state().msgtext.contains(QStringLiteral("Rules:")));
+    EXPECT_TRUE(screen->cmdNext->isVisibleTo(screen));
+    EXPECT_FALSE(screen->tmrMsg->isActive());
+
+    screen->cmdSkip_Click();
+    screen->cmdNext_Click();
+    ASSERT_EQ(state().fightslot, 2);
+    screen->tmrMsg_Timer();
+    EXPECT_FALSE(state().msgtext.contains(QStringLiteral("Welcome")));
+    EXPECT_TRUE(state().msgtext.contains(state().slottitle));
 }
 
 // The player's share of the bouts a night had settled when the game closed

@@ -242,7 +242,7 @@ TEST_F(FightnightSimulation, TheWinnerClimbsInTheOtherFederationByHalfTheGap)
         bool blueWins;
         int swap;                                // a row whose DOD rank the winner takes beforehand (0 = none)
         int zero;                                // a row whose DOD rank is cleared beforehand (0 = none)
-        bool badCase;                            // the winner's name in other letter case
+        bool namesake;                           // a row stored before the winner holds his name too
         std::vector<std::pair<int, int>> moved;  // row, DOD rank afterwards
     } cases[] = {
         {"gap 1", 10, 11, false, 0, 0, false, {}},
@@ -254,7 +254,7 @@ TEST_F(FightnightSimulation, TheWinnerClimbsInTheOtherFederationByHalfTheGap)
         {"rank 4 moves to 2", 10, 13, false, 97, 0, false, {{10, 2}, {97, 91}, {99, 4}}},
         {"the other champion stays", 10, 16, false, 100, 0, false, {{10, 1}, {100, 91}}},
         {"nobody at the new rank", 10, 16, false, 0, 13, false, {{13, 0}}},
-        {"the name in other case", 10, 16, false, 0, 0, true, {}},
+        {"a namesake stored before him stays", 10, 16, false, 0, 0, true, {{10, 88}, {13, 91}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,9 +264,9 @@ TEST_F(FightnightSimulation, TheWinnerClimbsInTheOtherFederationByHalfTheGap)
             crafted::edit(1, c.swap, {{"gbfrank", 101 - c.red}});
         }
         if (c.zero) crafted::edit(1, c.zero, {{"gbfrank", 0}});
+        if (c.namesake) crafted::edit(1, 5, {{"name", text(c.red, "name")}});
         BoutState& b = bout(c.red, c.blue);
-        b.winnername = c.blueWins ? b.name2 : b.name1;
-        if (c.badCase) b.winnername = b.winnername.toLower();
+        b.winnerrow = c.blueWins ? b.row2 : b.row1;
         std::vector<int> expected;
         for (const Fields& r : crafted::rows(1)) expected.push_back(r.at(QStringLiteral("gbfrank")).toInt());
         for (auto [row, rank] : c.moved) expected[row - 1] = rank;

@@ -2,17 +2,27 @@
 #include "support/GameFixture.h"
 
 #include "fightnight/ModFightNight.h"
+#include "fightnight/ModFightNightParts.h"
 #include "fightnight/screens/RingView.h"
 #include "fightnight/screens/frmFights.h"
 #include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
 #include "frame/screens/Screens.h"
+#include "media/screens/ModGraphics.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionSlider>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -52,6 +62,66 @@ protected:
         return Screens::get<frmFights>();
     }
 
+    // The two boxers of a card slot given one name; their stored places and
+    // their rows as they were.
+    struct Pair {
+        int weight = 0;
+        std::vector<int> places;
+        std::vector<crafted::Fields> before;
+    };
+    static Pair namesakes(int weight, int slot)
+    {
+        Pair p{weight, {}, {}};
+        const auto rows = crafted::rows(weight);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].at(QStringLiteral("booked")).toInt() == 1 &&
+                rows[i].at(QStringLiteral("fightno")).toInt() == slot) {
+                p.places.push_back(static_cast<int>(i));
+                p.before.push_back(rows[i]);
+            }
+        EXPECT_EQ(p.places.size(), 2u) << weight << " " << slot;
+        if (p.places.size() != 2) return p;
+        const crafted::Fields& first = p.before[0];
+        EventScope(QStringLiteral("test.namesakes")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(weight), dao::dbOpenDynaset);
+            for (int i = 0; i <= p.places[1]; ++i, rs->MoveNext()) {
+                if (i != p.places[1]) continue;
+                rs->Edit();
+                for (const char* f : {"name", "Fname", "Sname"})
+                    rs->set(QString::fromLatin1(f), first.at(QString::fromLatin1(f).toLower()));
+                rs->Update();
+                break;
+            }
+        });
+        return p;
+    }
+    // Each of the pair fought once, against the other; the class's ranks are whole.
+    static void expectBookedApart(const Pair& p)
+    {
+        ASSERT_EQ(p.places.size(), 2u);
+        const auto rows = crafted::rows(p.weight);
+        auto delta = [&](int k, const char* f) {
+            const QString field = QString::fromLatin1(f);
+            return rows[p.places[k]].at(field).toInt() - p.before[k].at(field).toInt();
+        };
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(rows[p.places[k]].at(QStringLiteral("booked")).toInt(), 0) << k;
+            EXPECT_EQ(delta(k, "fights"), 1) << k;
+            EXPECT_EQ(delta(k, "wins") + delta(k, "losses") + delta(k, "draws"), 1) << k;
+        }
+        EXPECT_EQ(delta(0, "wins"), delta(1, "losses"));
+        EXPECT_EQ(delta(0, "draws"), delta(1, "draws"));
+        std::set<int> ubc, dod;
+        for (const crafted::Fields& r : rows) {
+            ubc.insert(r.at(QStringLiteral("rank")).toInt());
+            dod.insert(r.at(QStringLiteral("gbfrank")).toInt());
+        }
+        const int n = static_cast<int>(rows.size());
+        EXPECT_TRUE(static_cast<int>(ubc.size()) == n && *ubc.begin() == 1 && *ubc.rbegin() == n) << p.weight;
+        EXPECT_TRUE(static_cast<int>(dod.size()) == n && *dod.begin() == 1 && *dod.rbegin() == n) << p.weight;
+    }
+
     // Plays as a player would: the buttons that are up, else the clocks that run.
     static void step(frmFights* s)
     {
@@ -74,7 +144,7 @@ TEST_F(FightnightWatched, AWatchedNightPlaysThroughItsHandlersToTheEnd)
 {
     const double score = career("playerscore").toDouble();
     frmFights* s = night(15);
-    s->HScrollSpeed->setValue(1);
+    s->HScrollSpeed->setValue(s->HScrollSpeed->maximum());
     EXPECT_EQ(s->Timer1->interval(), 1);
     // The first bout is the player's: his corner gets the panel between rounds.
     BoutState& b = state();
@@ -105,6 +175,210 @@ TEST_F(FightnightWatched, AWatchedNightPlaysThroughItsHandlersToTheEnd)
         EXPECT_TRUE(r.contains(QStringLiteral(" W ")) || r.contains(QStringLiteral(" Draw ")) ||
                     r.contains(QStringLiteral(" DRAW ")))
             << r.toStdString();
+}
+
+// Names are not unique in a class: two boxers of one slot who share a name are
+// each booked in his own record, whether the bout is watched or not.
+class FightnightNamesakes : public FightnightWatched {
+protected:
+    void night(bool watched)
+    {
+        const struct {
+            int weight, slot;
+        } spots[] = {{1, 1}, {7, 4}, {14, 2}, {15, 4}, {15, 1}};
+        std::vector<Pair> pairs;
+        for (const auto& spot : spots) pairs.push_back(namesakes(spot.weight, spot.slot));
+        if (watched) {
+            frmFights* s = FightnightWatched::night(15);
+            long steps = 0;
+            while (Screens::isLoaded<frmFights>() && steps < 400000) {
+                step(s);
+                ++steps;
+            }
+            ASSERT_FALSE(Screens::isLoaded<frmFights>()) << steps;
+        } else {
+            ASSERT_TRUE(EventScope(QStringLiteral("test.day")).run([] { ModFightNight::init(true); }));
+        }
+        for (const Pair& p : pairs) {
+            SCOPED_TRACE(p.weight);
+            expectBookedApart(p);
+        }
+    }
+};
+
+TEST_F(FightnightNamesakes, AnAutomaticNight) { night(false); }
+
+TEST_F(FightnightNamesakes, ANightWatchingTheirClass) { night(true); }
+
+// From the bell on nothing is drawn: every statistics page adds up, and a bout
+// that went the distance shows no clock under the judges' cards. The even
+// slots are the player's bouts, the odd ones the computer's.
+TEST_F(FightnightWatched, TheStatisticsAddUpOverWholeClassesOfWatchedBouts)
+{
+    static const QRegularExpression line(
+        QStringLiteral(R"(^[A-Za-z ]+: (\d+) - Landed: (\d+) - Missed: (\d+) \((\d+)%\))"));
+    int pages = 0, lines = 0, decisions = 0;
+    for (int weight : {15, 9, 3}) {
+        SCOPED_TRACE(weight);
+        if (weight != 15) {
+            TearDown();
+            dao::removeDatabaseFiles(path(kGameFile));
+            SetUp();
+        }
+        frmFights* s = night(weight);
+        int slot = 0;
+        long steps = 0;
+        while (Screens::isLoaded<frmFights>() && steps < 400000) {
+            BoutState& b = state();
+            if (b.fightslot != slot) {
+                slot = b.fightslot;
+                b.player1 = b.playercontrol1 = slot % 2 == 0;
+            }
+            step(s);
+            ++steps;
+            if (!Screens::isLoaded<frmFights>()) break;
+            const BoutState& after = state();
+            if (after.msgstate == QLatin1String("STATS") && after.msgtext.contains(QStringLiteral("Landed: "))) {
+                ++pages;
+                for (const QString& l : after.msgtext.split(QStringLiteral("\r\n"))) {
+                    const auto m = line.match(l);
+                    if (!m.hasMatch()) continue;
+                    ++lines;
+                    const int thrown = m.captured(1).toInt(), landed = m.captured(2).toInt();
+                    ASSERT_EQ(thrown, landed + m.captured(3).toInt()) << l.toStdString();
+                    if (thrown > 0) {
+                        ASSERT_EQ(m.captured(4).toInt(), ModFightNight::landedpercent(landed, thrown))
+                            << l.toStdString();
+                    }
+                }
+            }
+            if (after.msgstate == QLatin1String("JUDGES")) {
+                ++decisions;
+                ASSERT_TRUE(s->lblTimer->text().isEmpty());
+                for (int c = 1; c <= 2; ++c)
+                    for (int category = 0; category <= 4; ++category) {
+                        const auto g = ModFightNight::detail::statgroup(state(), c, category);
+                        ASSERT_EQ(g.thrown, g.landed + g.missed) << c << " " << category;
+                    }
+            }
+        }
+        ASSERT_FALSE(Screens::isLoaded<frmFights>()) << steps;
+    }
+    EXPECT_GT(pages, 10);
+    EXPECT_GT(lines, 100);
+    EXPECT_GT(decisions, 0);
+}
+
+// "(Slower)" on the left, "(Faster)" on the right: a click, an arrow, a key or
+// a drag moves the handle towards the side acted on, and the clock with it.
+TEST_F(FightnightWatched, TheSpeedBarMovesTowardsTheSideActedOn)
+{
+    frmFights* s = night(1);
+    QScrollBar* bar = s->HScrollSpeed;
+    auto at = [bar](QStyle::SubControl part) {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = bar->orientation();
+        opt.state |= QStyle::State_Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
+    };
+    auto mouse = [bar](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(type, p, bar->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    auto click = [&](QStyle::SubControl part) {
+        const QPoint p = at(part);
+        mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
+    };
+    auto key = [bar](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+    };
+    auto drag = [&](int by) {
+        const QPoint from = at(QStyle::SC_ScrollBarSlider);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        mouse(QEvent::MouseMove, from + QPoint(by / 2, 0), Qt::LeftButton);
+        mouse(QEvent::MouseMove, from + QPoint(by, 0), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + QPoint(by, 0), Qt::NoButton);
+    };
+    enum Way { Slower, Faster };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Way way;
+        int interval;  // the end reached, 0 for none
+    } cases[] = {
+        {"the groove on the right", [&] { click(QStyle::SC_ScrollBarAddPage); }, Faster, 0},
+        {"the groove on the left", [&] { click(QStyle::SC_ScrollBarSubPage); }, Slower, 0},
+        {"the right arrow", [&] { click(QStyle::SC_ScrollBarAddLine); }, Faster, 0},
+        {"the left arrow", [&] { click(QStyle::SC_ScrollBarSubLine); }, Slower, 0},
+        {"the right key", [&] { key(Qt::Key_Right); }, Faster, 0},
+        {"the left key", [&] { key(Qt::Key_Left); }, Slower, 0},
+        {"the end key", [&] { key(Qt::Key_End); }, Faster, 1},
+        {"the home key", [&] { key(Qt::Key_Home); }, Slower, 1000},
+        {"a drag to the right", [&] { drag(60); }, Faster, 0},
+        {"a drag to the left", [&] { drag(-60); }, Slower, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar->setValue(501);
+        ASSERT_EQ(state().timer1interval, 500);
+        const int x = at(QStyle::SC_ScrollBarSlider).x();
+        c.act();
+        const int interval = state().timer1interval;
+        EXPECT_EQ(s->Timer1->interval(), interval);
+        if (c.way == Faster) {
+            EXPECT_LT(interval, 500);
+            EXPECT_GT(at(QStyle::SC_ScrollBarSlider).x(), x);
+        } else {
+            EXPECT_GT(interval, 500);
+            EXPECT_LT(at(QStyle::SC_ScrollBarSlider).x(), x);
+        }
+        if (c.interval) {
+            EXPECT_EQ(interval, c.interval);
+        }
+    }
+
+    // The handle keeps its place, and the clock its pace, into the next bout.
+    bar->setValue(501);
+    key(Qt::Key_Right);
+    const int value = bar->value();
+    const int interval = state().timer1interval;
+    s->cmdSkip_Click();
+    s->cmdNext_Click();
+    ASSERT_EQ(state().fightslot, 3);
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(state().timer1interval, interval);
+    EXPECT_EQ(state().countinterval, interval * 2);
+}
+
+TEST_F(FightnightWatched, ACutDrawsTheBloodOverTheBoxersAtOnce)
+{
+    frmFights* s = night(1);
+    s->cmdWatch_Click();
+    BoutState& b = state();
+    b.headstreak1 = 4;
+    b.boxerx = 200;
+    b.boxery = 150;
+    ASSERT_TRUE(EventScope(QStringLiteral("test.cut")).run([] {
+        ModFightNight::damage(QStringLiteral("red"), QStringLiteral("points"));
+    }));
+    ASSERT_GE(b.cutlevel2, 1);
+    const QImage blood = ModGraphics::picture(QStringLiteral("BLUEBLOOD"), QStringLiteral("GIF")).toImage();
+    EXPECT_EQ(s->picRing->special.toImage(), blood);
+    EXPECT_EQ(s->picRing->specialAt, QPoint(200, 150));
 }
 
 TEST_F(FightnightWatched, EachBoutStartsWithItsBeltsAndTheDefaultOptions)

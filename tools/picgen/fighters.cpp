@@ -1,7 +1,9 @@
 // The fight-night sprites: the two boxers seen from above, 160 x 160 with alpha.
 // The red corner's boxer stands in the lower-left half, the blue corner's in the
 // upper-right half, facing each other along the diagonal; every figure stays
-// inside the inscribed circle so that the sprite turns cleanly.
+// inside the inscribed circle so that the sprite turns cleanly. Each boxer's
+// shoulders are rimmed in his corner's colour, and only a punching glove
+// crosses over the other boxer, so the two are told apart at any angle.
 #include "draw.h"
 #include "pictures.h"
 
@@ -67,9 +69,9 @@ void arm(QPainter& p, QPointF shoulder, QPointF hand)
     p.drawLine(shoulder, hand);
 }
 
-void drawBoxer(QPainter& p, const Boxer& b)
+// The trunks, shoulders and head.
+void drawBody(QPainter& p, const Boxer& b)
 {
-    const QPointF l = b.left();
     const QColor c = cornerColour(b.red);
     // trunks behind the shoulders, in the corner's colour
     p.save();
@@ -82,17 +84,13 @@ void drawBoxer(QPainter& p, const Boxer& b)
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(2, -13, 2.2, 26));
     p.restore();
-    // arms, then shoulders and head, then the gloves on top
-    const QPointF ls = b.at + l * 13, rs = b.at - l * 13;
-    arm(p, ls, b.leftGlove);
-    arm(p, rs, b.rightGlove);
     p.save();
     p.translate(b.at);
     p.rotate(angleOf(b.facing));
     QRadialGradient body(QPointF(1, 0), 18);
     body.setColorAt(0, shade(skin, 1.15));
     body.setColorAt(1, skinDark);
-    p.setPen(QPen(skinDark, 1));
+    p.setPen(QPen(shade(c, 0.8), 2.4));
     p.setBrush(body);
     p.drawEllipse(QPointF(0, 0), 8.5, 17);
     p.setBrush(hair);
@@ -102,25 +100,45 @@ void drawBoxer(QPainter& p, const Boxer& b)
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(5.5, 0), 2.2, 3);  // the brow, facing forward
     p.restore();
-    glove(p, b.leftGlove, b.leftGlove - (b.at + l * 13), b.red);
-    glove(p, b.rightGlove, b.rightGlove - (b.at - l * 13), b.red);
 }
 
-// The guard: both gloves up in front of the face.
-void guard(Boxer& b)
+// The arms from the shoulders, the gloves on top.
+void drawArms(QPainter& p, const Boxer& b)
 {
-    b.leftGlove = b.at + b.facing * 13 + b.left() * 8;
-    b.rightGlove = b.at + b.facing * 11 - b.left() * 8;
+    const QPointF l = b.left();
+    const QPointF ls = b.at + l * 13, rs = b.at - l * 13;
+    arm(p, ls, b.leftGlove);
+    arm(p, rs, b.rightGlove);
+    glove(p, b.leftGlove, b.leftGlove - ls, b.red);
+    glove(p, b.rightGlove, b.rightGlove - rs, b.red);
 }
 
-// The two boxers at a spacing along the diagonal (half the distance between them).
+void drawBoxer(QPainter& p, const Boxer& b)
+{
+    drawBody(p, b);
+    drawArms(p, b);
+}
+
+// The guard: both gloves up in front of the face; tight against the chin
+// when the other boxer is close.
+void guard(Boxer& b, bool tight = false)
+{
+    b.leftGlove = b.at + b.facing * (tight ? 10 : 13) + b.left() * (tight ? 9 : 8);
+    b.rightGlove = b.at + b.facing * (tight ? 9 : 11) - b.left() * (tight ? 9 : 8);
+}
+
+// Half the distance between the two boxers at each range.
+constexpr double kInside = 19, kMedium = 22, kOutside = 30, kClinch = 12;
+
+// The two boxers at a spacing along the diagonal.
 std::pair<Boxer, Boxer> pair(double spacing)
 {
     const QPointF d = unit(QPointF(1, -1));
     Boxer r{true, QPointF(80, 80) - d * spacing, d, {}, {}};
     Boxer b{false, QPointF(80, 80) + d * spacing, -d, {}, {}};
-    guard(r);
-    guard(b);
+    const bool tight = spacing < kMedium;
+    guard(r, tight);
+    guard(b, tight);
     return {r, b};
 }
 
@@ -162,42 +180,48 @@ QImage blank()
 QImage exchange(const QString& name)
 {
     static const QRegularExpression rx(QStringLiteral("^(IN|OUT)?([RB])([LR])(J|H)(.*)$"));
-    double spacing = 22;
-    if (name == QLatin1String("IN")) spacing = 15;
-    if (name == QLatin1String("OUT")) spacing = 30;
-    if (name == QLatin1String("INCLINCH")) spacing = 10;
+    double spacing = kMedium;
+    if (name == QLatin1String("IN")) spacing = kInside;
+    if (name == QLatin1String("OUT")) spacing = kOutside;
+    if (name == QLatin1String("INCLINCH")) spacing = kClinch;
     const auto m = rx.match(name);
     if (m.hasMatch())
-        spacing = m.captured(1) == QLatin1String("IN") ? 15 : (m.captured(1) == QLatin1String("OUT") ? 30 : 22);
+        spacing = m.captured(1) == QLatin1String("IN") ? kInside
+                                                       : (m.captured(1) == QLatin1String("OUT") ? kOutside : kMedium);
     auto [red, blue] = pair(spacing);
 
     QImage img = blank();
     QPainter p(&img);
     zoom(p);
     if (name == QLatin1String("INCLINCH")) {
-        // Tied up: each boxer's arms around the other's shoulders.
+        // Tied up: each boxer's arms wrapped round the other's shoulders, the
+        // gloves behind them, clear of both heads.
         for (Boxer* b : {&red, &blue}) {
             const Boxer& o = b == &red ? blue : red;
-            b->leftGlove = o.at - o.facing * 4 + b->left() * 14;
-            b->rightGlove = o.at - o.facing * 2 - b->left() * 14;
+            b->leftGlove = o.at - o.left() * 19 - o.facing * 5;
+            b->rightGlove = o.at + o.left() * 19 - o.facing * 5;
         }
     }
     bool landed = false;
     QPointF hit;
+    bool redOnTop = false;  // whose arms are drawn last
     if (m.hasMatch()) {
         const bool isRed = m.captured(2) == QLatin1String("R");
+        redOnTop = isRed;
         Boxer& a = isRed ? red : blue;
         Boxer& d = isRed ? blue : red;
         const bool leftHand = m.captured(3) == QLatin1String("L");
         QPointF& g = leftHand ? a.leftGlove : a.rightGlove;
         const QPointF side = leftHand ? a.left() : -a.left();
         const QString end = m.captured(5);
+        const bool inside = m.captured(1) == QLatin1String("IN");
         const QPointF head = d.at + d.facing * 1.5;
         const QPointF body = d.at + d.facing * 6 - side * 11;  // the ribs on the attacker's side
         if (m.captured(4) == QLatin1String("J")) {
             if (end.isEmpty()) {
-                g = head - a.facing * 8 + side * 2;
-                landed = true, hit = head - a.facing * 4;
+                // At the face: inside, the glove stops short of covering it.
+                g = head - a.facing * (inside ? 12 : 8) + side * 2;
+                landed = true, hit = head - a.facing * (inside ? 7 : 4);
             } else if (end == QLatin1String("BODY")) {
                 g = body - a.facing * 7;
                 landed = true, hit = body - a.facing * 3;
@@ -231,8 +255,10 @@ QImage exchange(const QString& name)
             }
         }
     }
-    drawBoxer(p, red);
-    drawBoxer(p, blue);
+    drawBody(p, red);
+    drawBody(p, blue);
+    drawArms(p, redOnTop ? blue : red);
+    drawArms(p, redOnTop ? red : blue);
     if (landed) impact(p, hit);
     return img;
 }
@@ -241,7 +267,7 @@ QImage exchange(const QString& name)
 // falls, with three stars circling his head.
 QImage down(bool red, int step)
 {
-    auto [r, b] = pair(22);
+    auto [r, b] = pair(kMedium);
     Boxer& boxer = red ? r : b;
     QImage img = blank();
     QPainter p(&img);
@@ -293,7 +319,7 @@ QImage waiting(bool red)
 // One half of the neutral stance: the boxer where the stance puts him.
 QImage intro(bool red)
 {
-    auto [r, b] = pair(22);
+    auto [r, b] = pair(kMedium);
     QImage img = blank();
     QPainter p(&img);
     zoom(p);
@@ -303,7 +329,7 @@ QImage intro(bool red)
 
 QImage blood(bool red)
 {
-    auto [r, b] = pair(22);
+    auto [r, b] = pair(kMedium);
     const Boxer& boxer = red ? r : b;
     QImage img = blank();
     QPainter p(&img);
