@@ -132,6 +132,10 @@ bool MDIForm1::MDIForm_Load()
     if (Screens::isLoaded<frmLogo>())
         if (QMdiSubWindow* logo = Screens::subWindow(Screens::get<frmLogo>())) logo->lower();
     Screens::showScreen(Screens::get<frmOffice>());
+    // The quick guide the player asked for when his career began stays in
+    // front of the office.
+    if (Screens::isLoaded<frmGuide>() && Screens::isShown(Screens::get<frmGuide>()))
+        Screens::showScreen(Screens::get<frmGuide>());
     // A Saturday left with its card unfought brings its fight bill back, in front.
     EventScope(handler).run([] { ModCalendar::resumebill(); });
     return true;

@@ -222,8 +222,7 @@ frmOffice::frmOffice()
 void frmOffice::Form_Load()
 {
     // The hub stays open for the whole run: its window has no close button.
-    if (QMdiSubWindow* window = Screens::subWindow(this))
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Screens::withoutCloseBox(this);
     EventScope(QStringLiteral("frmOffice.Form_Load")).run([] { ModGraphics::Officegraphics(0); });
 }
 
