@@ -255,6 +255,16 @@ std::vector<Case> cases()
          },
          [] { click(mag()->lstIndex, 0); }, true, [] { return mag()->lstDetails->selectedItems().isEmpty(); },
          [] { return QString::number(mag()->mag.indexmode); }, "1"},
+        {"magazine's index", "open an index again after scrolling it down and closing the magazine",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstIndex, 8);
+             mag()->lstDetails->scrollToBottom();
+             closeBox(mag());
+             o->imgBoxmag_Click();
+         },
+         [] { click(mag()->lstIndex, 8); }, true, [] { return mag()->lstDetails->isVisible(); },
+         [] { return mag()->lstDetails->indexAt(QPoint(2, 2)).data().toString().left(7); }, "- Score"},
         {"magazine's weight links", "the window hidden and shown", [](frmOffice* o) { o->imgBoxmag_Click(); },
          [] {
              mag()->lstWeights->setFocus(Qt::OtherFocusReason);
