@@ -94,11 +94,15 @@ TEST(PlatformListClick, TheHandlerRunsForWhatThePlayerDidAndNothingElse)
     EXPECT_EQ(second, QList<int>{1});
     EXPECT_EQ(w.runs.size(), 3);
 
-    // Emptied, the list takes the focus without a row of its own.
+    // Emptied, the list takes the focus without a row of its own, by Tab or
+    // by a click below its rows.
     w.list->clear();
     w.list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
     QTest::keyClick(w.list, Qt::Key_Backtab);
     QTest::keyClick(w.button, Qt::Key_Tab);
+    EXPECT_EQ(w.list->currentRow(), -1);
+    w.button->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.list->viewport()->rect().bottomLeft() + QPoint(4, -4));
     EXPECT_EQ(w.list->currentRow(), -1);
     EXPECT_EQ(second, QList<int>{1});
 }
