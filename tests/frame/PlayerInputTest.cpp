@@ -6,6 +6,7 @@
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
+#include "files/screens/frmTest.h"
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/modErrorLog.h"
@@ -245,6 +246,15 @@ std::vector<Case> cases()
          },
          [] { closeBox(files()); }, true, [] { return !shown(card()) && !shown(files()); },
          [] { return QString::number(files()->lstFiles->count()); }, "5"},
+
+        {"developer panel", "close it by its close box",
+         [](frmOffice* o) {
+             o->cheat = s("box");
+             Screens::show<frmTest>();
+         },
+         [] { closeBox(Screens::get<frmTest>()); }, true,
+         [] { return !shown(Screens::get<frmTest>()) && Screens::get<frmOffice>()->cheat.isEmpty(); },
+         [] { return QString::number(Screens::get<frmTest>()->lstNo->currentRow()); }, "-1"},
 
         // The magazine.
         {"magazine's index", "click the open entry again after a profile",
