@@ -4,6 +4,7 @@
 #include "media/screens/ModGraphics.h"
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
+#include "platform/qt/ListClick.h"
 #include "platform/qt/Twips.h"
 
 #include <QPainter>
@@ -110,12 +111,12 @@ frmGym::frmGym()
     imgLeft->setGeometry(TwipsRect(120, 8040, 615, 495));
 
     connect(imgLeft, &HotSpot::clicked, this, &frmGym::imgLeft_Click);
-    connect(lstFiles, &QListWidget::currentRowChanged, this, [this] { lstFiles_Click(); });
+    onRowClick(lstFiles, [this] { lstFiles_Click(); });
     void (frmGym::*levelHandlers[ModGym::Abilities])() = {&frmGym::lstendurance_Click, &frmGym::lstPower_Click,
                                                           &frmGym::lstDefence_Click,   &frmGym::lstSpeed_Click,
                                                           &frmGym::lstAccuracy_Click,  &frmGym::lstresistance_Click};
     for (int i = 0; i < ModGym::Abilities; ++i)
-        connect(levelLists()[i], &QListWidget::currentRowChanged, this, levelHandlers[i]);
+        onRowClick(levelLists()[i], [this, handler = levelHandlers[i]] { (this->*handler)(); });
     connect(optNone, &QRadioButton::clicked, this, &frmGym::optNone_Click);
     connect(optBasic, &QRadioButton::clicked, this, &frmGym::optBasic_Click);
     connect(optInter, &QRadioButton::clicked, this, &frmGym::optInter_Click);

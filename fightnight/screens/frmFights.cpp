@@ -285,7 +285,7 @@ void frmFights::showintro()
 {
     const BoutState& b = ModFightNight::state();
     // Only the night's end closes the ring.
-    if (QWidget* holder = Screens::subWindow(this)) holder->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    Screens::withoutCloseBox(this);
     resetoptions();
     // The speed keeps its place from bout to bout; its steps become 200.
     HScrollSpeed->setRange(1, 1000);

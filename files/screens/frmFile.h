@@ -16,6 +16,7 @@ public:
     frmFile();
     QString screenName() const override { return QStringLiteral("frmFile"); }
     void Form_Load() override;
+    void closeBox() override { cmdFileClose_Click(); }
 
     QLabel* lblFile;
     QPushButton* cmdFileClose;

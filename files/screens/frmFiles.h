@@ -16,6 +16,7 @@ public:
     frmFiles();
     QString screenName() const override { return QStringLiteral("frmFiles"); }
     void Form_Load() override;
+    void closeBox() override { cmdFilesClose_Click(); }
 
     QLabel* lblFiles;
     QPushButton* cmdFilesClose;

@@ -13,6 +13,7 @@ public:
     frmTest();
     QString screenName() const override { return QStringLiteral("frmTest"); }
     void Form_Load() override;
+    void closeBox() override { cmdClose_Click(); }
 
     QPushButton* cmdClose;
     QLineEdit* Text1;

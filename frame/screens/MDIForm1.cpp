@@ -135,6 +135,10 @@ bool MDIForm1::MDIForm_Load()
     // The game takes up the career on file: a Saturday left with its card
     // unfought brings its fight bill back in front, 31 December its awards.
     EventScope(handler).run([] { ModCalendar::loadcareer(); });
+    // The quick guide the player asked for when his career began stays in
+    // front of the office.
+    if (Screens::isLoaded<frmGuide>() && Screens::isShown(Screens::get<frmGuide>()))
+        Screens::showScreen(Screens::get<frmGuide>());
     return true;
 }
 

@@ -16,6 +16,9 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
+        // A window without a close box cannot be closed: the player leaves it
+        // by the screen's own buttons.
+        if (!windowFlags().testFlag(Qt::WindowCloseButtonHint)) return;
         if (auto* screen = qobject_cast<GameScreen*>(widget()))
             screen->closeBox();
         else
@@ -47,6 +50,14 @@ QIcon gameIcon()
 QMdiSubWindow* subWindow(QWidget* screen)
 {
     return screen ? qobject_cast<QMdiSubWindow*>(screen->parentWidget()) : nullptr;
+}
+
+void withoutCloseBox(GameScreen* screen)
+{
+    QMdiSubWindow* window = subWindow(screen);
+    if (!window || !window->windowFlags().testFlag(Qt::WindowCloseButtonHint)) return;
+    window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->update();  // the title bar is drawn again, without the box
 }
 
 namespace detail {

@@ -33,6 +33,9 @@ QMdiArea* area();
 // The game's own icon, on the main window and every screen.
 QIcon gameIcon();
 QMdiSubWindow* subWindow(QWidget* screen);
+// The screen's window shows no close box and ignores a close: the player
+// leaves it by the screen's own buttons.
+void withoutCloseBox(GameScreen* screen);
 
 namespace detail {
 std::map<std::type_index, QPointer<GameScreen>>& registry();

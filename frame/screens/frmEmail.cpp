@@ -7,6 +7,7 @@
 #include "frame/screens/ScreenStyle.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
+#include "platform/qt/ListClick.h"
 #include "platform/qt/Twips.h"
 
 #include <QPainter>
@@ -86,11 +87,8 @@ frmEmail::frmEmail()
     connect(cmdContractOffer, &QPushButton::clicked, this, &frmEmail::cmdContractOffer_Click);
     connect(cmdRemoveOffer, &QPushButton::clicked, this, &frmEmail::cmdRemoveOffer_Click);
     connect(cmdEmailclose, &QPushButton::clicked, this, &frmEmail::cmdEmailclose_Click);
-    // A line selected by a click, the keyboard or the program shows its mail.
-    connect(lstEmails, &QListWidget::itemSelectionChanged, this, [this] {
-        if (lstEmails->currentRow() >= 0 && lstEmails->currentItem() && lstEmails->currentItem()->isSelected())
-            lstEmails_Click();
-    });
+    onRowClick(lstEmails, [this] { lstEmails_Click(); });
+    plainList(lstEmails2);
 }
 
 void frmEmail::Form_Load()

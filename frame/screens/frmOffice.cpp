@@ -15,6 +15,7 @@
 #include "media/screens/ModGraphics.h"
 #include "media/screens/ModSounds.h"
 #include "platform/EventScope.h"
+#include "platform/qt/ListClick.h"
 #include "platform/qt/Twips.h"
 #include "scheduling/screens/frmTelephone.h"
 
@@ -222,8 +223,7 @@ frmOffice::frmOffice()
 void frmOffice::Form_Load()
 {
     // The hub stays open for the whole run: its window has no close button.
-    if (QMdiSubWindow* window = Screens::subWindow(this))
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Screens::withoutCloseBox(this);
     EventScope(QStringLiteral("frmOffice.Form_Load")).run([] { ModGraphics::Officegraphics(0); });
 }
 
@@ -251,12 +251,7 @@ void frmOffice::imgFiles_Click()
     EventScope(QStringLiteral("frmOffice.imgFiles_Click")).run([] {
         frmFiles* files = Screens::show<frmFiles>();
         ModSounds::setsounds(22);
-        QListWidget* menu = files->lstFiles;
-        // Selecting the entry runs the list's own handler; an entry that is
-        // already selected is run again by hand.
-        const bool already = menu->count() > 0 && menu->currentRow() == 0 && menu->item(0)->isSelected();
-        menu->setCurrentRow(0);
-        if (already) files->lstFiles_Click();
+        clickRow(files->lstFiles, 0);
     });
 }
 

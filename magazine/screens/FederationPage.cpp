@@ -8,7 +8,6 @@
 #include "platform/qt/Twips.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -80,22 +79,6 @@ private:
     QList<int> stops_;
 };
 
-class NoRowOnFocus : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::FocusIn) return false;
-        auto* list = qobject_cast<QListWidget*>(watched);
-        const auto* focus = static_cast<QFocusEvent*>(event);
-        if (!list || list->currentRow() >= 0 || focus->reason() == Qt::MouseFocusReason) return false;
-        list->viewport()->update();
-        return true;
-    }
-};
-
 QString css(const QColor& c) { return c.name(); }
 
 QListWidget* list(QWidget* parent, const char* name, QRect geometry, const QColor& text, const QColor& base)
@@ -105,9 +88,7 @@ QListWidget* list(QWidget* parent, const char* name, QRect geometry, const QColo
     l->setGeometry(geometry);
     l->setFont(arial(9));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Only a click picks a row: a list that takes the focus when its window
-    // comes to the front picks none (a view would make its first row current).
-    l->installEventFilter(new NoRowOnFocus(l));
+    plainList(l);
     l->setItemDelegate(new WholeRowsDelegate(l));
     l->setUniformItemSizes(true);
     l->setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid #5a5a5a; }"

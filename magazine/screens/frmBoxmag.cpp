@@ -6,8 +6,6 @@
 #include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -95,41 +93,9 @@ frmBoxmag::frmBoxmag()
         "QPushButton:pressed { background: #d8d8d8; }"));
     connect(cmdClose, &QPushButton::clicked, this, &frmBoxmag::cmdClose_Click);
 
-    clicksOnSelectedRow(lstWeights, &frmBoxmag::lstWeights_Click);
-    clicksOnSelectedRow(lstIndex, &frmBoxmag::lstIndex_Click);
-    clicksOnSelectedRow(lstDetails, &frmBoxmag::lstDetails_Click);
-}
-
-void frmBoxmag::clicksOnSelectedRow(QListWidget* list, void (frmBoxmag::*handler)())
-{
-    list->installEventFilter(this);
-    onRowClick(list, [this, handler] {
-        ++rowChanges_;
-        (this->*handler)();
-    });
-    list->viewport()->installEventFilter(this);
-    // A mouse click that changed no row (the row was selected already) is a
-    // click on it all the same.
-    connect(list, &QListWidget::clicked, this, [this, handler] {
-        if (rowChanges_ == rowChangesAtPress_) (this->*handler)();
-        rowChangesAtPress_ = -1;
-    });
-}
-
-bool frmBoxmag::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) rowChangesAtPress_ = rowChanges_;
-    // A list view given the focus by the window (not by a click) would select
-    // its first row by itself, as if the player had clicked it: it gets the
-    // focus without that.
-    if (event->type() == QEvent::FocusIn) {
-        auto* list = qobject_cast<QListWidget*>(watched);
-        if (list && list->currentRow() < 0 && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-            list->viewport()->update();
-            return true;
-        }
-    }
-    return GameScreen::eventFilter(watched, event);
+    onRowClick(lstWeights, [this] { lstWeights_Click(); });
+    onRowClick(lstIndex, [this] { lstIndex_Click(); });
+    onRowClick(lstDetails, [this] { lstDetails_Click(); });
 }
 
 void frmBoxmag::Form_Load()

@@ -16,6 +16,7 @@ public:
     frmBoxmag();
     QString screenName() const override { return QStringLiteral("frmBoxmag"); }
     void Form_Load() override;
+    void closeBox() override { cmdClose_Click(); }
 
     QPushButton* cmdClose;
     // The magazine's masthead.
@@ -47,14 +48,7 @@ public:
     // The text box's text, with the game's line breaks (CR LF).
     QString detailsText() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setDetailsText(const QString& text);
     void fillDetails(const QStringList& rows);
-    // A click on a list's row that is already selected runs its handler again.
-    void clicksOnSelectedRow(QListWidget* list, void (frmBoxmag::*handler)());
-    int rowChanges_ = 0;
-    int rowChangesAtPress_ = -1;
 };

@@ -10,6 +10,7 @@ public:
     frmDOD();
     QString screenName() const override { return QStringLiteral("frmDOD"); }
     void Form_Load() override;
+    void closeBox() override { cmdDODClose_Click(); }
 
     // The site's title.
     QLabel* imgDOD;

@@ -10,6 +10,7 @@ public:
     frmUBC();
     QString screenName() const override { return QStringLiteral("frmUBC"); }
     void Form_Load() override;
+    void closeBox() override { cmdUBCClose_Click(); }
 
     // The site's title.
     QLabel* imgUBC;

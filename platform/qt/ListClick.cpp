@@ -1,34 +1,116 @@
 #include "platform/qt/ListClick.h"
 
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
 namespace {
-// Holds a list's handler; a child of the list, so it goes with it.
-class RowClick : public QObject {
+
+// Holds a list's handler and watches the list. It is a child of the list's
+// viewport, so it goes with the list, and before the list's rows do (the rows
+// are emptied as the list goes, when nothing must act on them any more).
+class ListRules : public QObject {
 public:
-    RowClick(QListWidget* list, std::function<void()> h) : QObject(list), handler(std::move(h))
+    explicit ListRules(QListWidget* list) : QObject(list->viewport()), list_(list)
     {
-        setObjectName(QStringLiteral("rwRowClick"));
-        connect(list, &QListWidget::currentRowChanged, this, [this] { handler(); });
+        setObjectName(QStringLiteral("rwListRules"));
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+
+        // A row the player (or code) selects runs the handler once, whichever
+        // of the two changes (current row, selection) comes last.
+        QItemSelectionModel* selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& selected) {
+            const QModelIndex current = list_->currentIndex();
+            if (current.isValid() && selected.contains(current))
+                chosen(current.row());
+            else if (!current.isValid() || !list_->selectionModel()->isSelected(current))
+                chosenRow_ = -1;
+        });
+        connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+            if (!current.isValid() || !list_->selectionModel()->isSelected(current))
+                chosenRow_ = -1;
+            else if (current.row() != chosenRow_)
+                chosen(current.row());
+        });
+        // A press on the entry that is selected already is a click all the same.
+        connect(list, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+            const bool ranSincePress = runs_ != runsAtPress_;
+            const bool leftPress = runsAtPress_ >= 0;
+            runsAtPress_ = -1;
+            if (leftPress && !ranSincePress && index.isValid() && list_->selectionModel()->isSelected(index)) run();
+        });
+
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::modelReset, this, &ListRules::fromTop);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+            if (list_->count() == 0) fromTop();
+        });
     }
+
     std::function<void()> handler;
+    int runs() const { return runs_; }
+
+    void run()
+    {
+        ++runs_;
+        if (handler) handler();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress)
+            runsAtPress_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? runs_ : -1;
+        // A list view given the focus with no current row would make its first
+        // row current by itself; it takes the focus without that.
+        if (watched == list_ && event->type() == QEvent::FocusIn && list_->currentRow() < 0) {
+            list_->update();
+            list_->viewport()->update();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void chosen(int row)
+    {
+        chosenRow_ = row;
+        if (!list_->signalsBlocked()) run();
+    }
+
+    void fromTop()
+    {
+        list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->minimum());
+        list_->horizontalScrollBar()->setValue(list_->horizontalScrollBar()->minimum());
+    }
+
+    QListWidget* list_;
+    int chosenRow_ = -1;  // the selected row the handler last ran for
+    int runs_ = 0;
+    int runsAtPress_ = -1;
 };
 
-RowClick* rowClickOf(QListWidget* list) { return list->findChild<RowClick*>(QStringLiteral("rwRowClick")); }
+ListRules* rulesOf(QListWidget* list)
+{
+    if (auto* rules =
+            list->viewport()->findChild<ListRules*>(QStringLiteral("rwListRules"), Qt::FindDirectChildrenOnly))
+        return rules;
+    return new ListRules(list);
+}
+
 }  // namespace
 
-void onRowClick(QListWidget* list, std::function<void()> handler)
-{
-    if (RowClick* existing = rowClickOf(list))
-        existing->handler = std::move(handler);
-    else
-        new RowClick(list, std::move(handler));
-}
+void onRowClick(QListWidget* list, std::function<void()> handler) { rulesOf(list)->handler = std::move(handler); }
+
+void plainList(QListWidget* list) { rulesOf(list); }
 
 void clickRow(QListWidget* list, int row)
 {
-    if (list->currentRow() != row) {
-        list->setCurrentRow(row);  // the handler runs with the change
-        return;
-    }
-    if (row >= 0 && !list->item(row)->isSelected()) list->item(row)->setSelected(true);
-    if (RowClick* click = rowClickOf(list)) click->handler();
+    ListRules* rules = rulesOf(list);
+    const int before = rules->runs();
+    list->setCurrentRow(row);
+    if (row >= 0 && list->item(row) && !list->item(row)->isSelected()) list->item(row)->setSelected(true);
+    if (rules->runs() == before) rules->run();
 }

@@ -3,9 +3,16 @@
 
 #include <functional>
 
-// A list's click handler runs whenever its selected row changes: by the mouse,
-// by the keyboard, or by code through clickRow. clickRow also runs it when the
-// row asked for is already selected, as a click on it would.
+// How every list of the game answers the player.
+// - A mouse click on an entry runs the list's click handler, also when the
+//   entry is selected already.
+// - Moving the selection with the keyboard (arrows, Home/End, a letter) runs
+//   it as the selection moves; so does code that selects a row.
+// - Taking the focus (Tab, a window shown or hidden) runs nothing and selects
+//   no row: a list with no current row keeps none.
+// - A list emptied and filled anew starts again at its top.
 void onRowClick(QListWidget* list, std::function<void()> handler);
-// Selects the row (or none for -1) and runs the list's click handler at once.
+// The same rules for a list that has no click handler of its own.
+void plainList(QListWidget* list);
+// Selects the row (or none for -1) and runs the list's click handler once.
 void clickRow(QListWidget* list, int row);

@@ -4,6 +4,7 @@
 #include "calendar/ModCalendar.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
+#include "platform/qt/ListClick.h"
 #include "platform/qt/Twips.h"
 #include "scheduling/ModFightbill.h"
 
@@ -131,8 +132,8 @@ frmFightbill::frmFightbill()
         lblVs[k]->hide();
     }
 
-    connect(lstPlayerwatch, &QListWidget::currentRowChanged, this, &frmFightbill::lstPlayerwatch_Click);
-    connect(lstAssistantwatch, &QListWidget::currentRowChanged, this, &frmFightbill::lstAssistantwatch_Click);
+    onRowClick(lstPlayerwatch, [this] { lstPlayerwatch_Click(); });
+    onRowClick(lstAssistantwatch, [this] { lstAssistantwatch_Click(); });
     connect(cmdWeekMinus, &QPushButton::clicked, this, &frmFightbill::cmdWeekMinus_Click);
     connect(cmdWeekplus, &QPushButton::clicked, this, &frmFightbill::cmdWeekplus_Click);
     connect(cmdAdvance, &QPushButton::clicked, this, &frmFightbill::cmdAdvance_Click);
@@ -141,8 +142,7 @@ frmFightbill::frmFightbill()
 void frmFightbill::Form_Load()
 {
     // Confirm is the bill's only way out: its window has no close button.
-    if (QMdiSubWindow* window = Screens::subWindow(this))
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Screens::withoutCloseBox(this);
     EventScope(QStringLiteral("frmFightbill.Form_Load")).run([] { ModGraphics::Fightbillgraphics(0); });
 }
 

@@ -9,11 +9,8 @@
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
 
-#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-namespace {}  // namespace
 
 frmTelephone::frmTelephone()
 {
@@ -78,39 +75,10 @@ frmTelephone::frmTelephone()
     connect(tmrCall, &QTimer::timeout, this, &frmTelephone::tmrCall_Timer);
 }
 
-namespace {
-
-// Notes which row of a list was selected when a mouse press reaches it, before
-// the list itself handles the press.
-class PressWatch : public QObject {
-public:
-    explicit PressWatch(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
-    int rowBeforePress = -1;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress) rowBeforePress = list_->currentRow();
-        return false;
-    }
-
-private:
-    QListWidget* list_;
-};
-
-}  // namespace
-
-// A list's step runs when its row changes, and again when the player clicks
-// the row that is already selected.
+// A list's step runs when the player chooses one of its entries.
 void frmTelephone::wire(QListWidget* list, void (frmTelephone::*handler)())
 {
     onRowClick(list, [this, handler] { (this->*handler)(); });
-    auto* watch = new PressWatch(list);
-    connect(list, &QListWidget::itemPressed, this, [this, list, watch, handler](QListWidgetItem* item) {
-        const int before = watch->rowBeforePress;
-        watch->rowBeforePress = -1;
-        if (item && before >= 0 && list->row(item) == before) (this->*handler)();
-    });
 }
 
 void frmTelephone::Form_Load()
@@ -207,6 +175,7 @@ void frmTelephone::answerphone()
         say(lblChat1, call.lines[0]);
         Screens::showScreen(this);
         cmdHangup->show();
+        cmdCall->hide();
         lstFiles->setEnabled(false);
     } else if (call.kind == ModTelephone::Incoming::Offer) {
         ERL(4);
@@ -216,6 +185,7 @@ void frmTelephone::answerphone()
         Screens::showScreen(this);
         fill(lstFiles4, {QStringLiteral("No"), QStringLiteral("Yes")});
         showMenu(lstFiles4, 45);
+        cmdCall->hide();
         lstFiles->setEnabled(false);
     }
     TRAIL_END("frmTelephone.answerphone")
@@ -224,7 +194,10 @@ void frmTelephone::answerphone()
 void frmTelephone::lstFiles_Click()
 {
     EventScope(QStringLiteral("frmTelephone.lstFiles_Click")).run([this] {
-        if (lstFiles->currentRow() >= 0) cmdCall->show();
+        // Call is for an entry the player chose, while the book is his to use
+        // (not while a call that came in is on the screen).
+        const QListWidgetItem* entry = lstFiles->currentItem();
+        if (entry && entry->isSelected() && lstFiles->isEnabled()) cmdCall->show();
     });
 }
 

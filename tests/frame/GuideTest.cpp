@@ -50,4 +50,23 @@ TEST_F(FrameGuide, TheMenuReloadsTheGuideWithItsTextOnce)
     EXPECT_TRUE(dlg->shown.empty());
 }
 
+// "Yes" to the guide on a new career: the guide is in front of the office
+// that the start shows.
+TEST_F(FrameGuide, YesOnANewCareerPutsTheGuideInFront)
+{
+    MDIForm1::setDataFolder(path(QStringLiteral("data")));
+    dlg->answerInput(QStringLiteral("Frank"));
+    dlg->defaultYes = true;  // Yes to the guide
+    ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
+    ASSERT_TRUE(Screens::isLoaded<frmGuide>());
+    QMdiSubWindow* guide = Screens::subWindow(Screens::get<frmGuide>());
+    EXPECT_FALSE(guide->isHidden());
+    const auto order = Screens::area()->subWindowList(QMdiArea::StackingOrder);
+    QMdiSubWindow* top = nullptr;
+    for (QMdiSubWindow* w : order)
+        if (!w->isHidden()) top = w;
+    EXPECT_EQ(top, guide);
+    EXPECT_EQ(Screens::area()->activeSubWindow(), guide);
+}
+
 }  // namespace

@@ -1,0 +1,380 @@
+// Every list of every screen, driven as the player drives it: mouse clicks on
+// an entry's rectangle, keys, Tab, windows hidden and shown, close boxes.
+#include "support/CraftedWorld.h"
+#include "support/GameFixture.h"
+
+#include "calendar/screens/frmGym.h"
+#include "files/screens/frmFile.h"
+#include "files/screens/frmFiles.h"
+#include "files/screens/frmTest.h"
+#include "frame/ModEmails.h"
+#include "frame/ModSetup.h"
+#include "frame/modErrorLog.h"
+#include "frame/screens/MDIForm1.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmEmail.h"
+#include "frame/screens/frmOffice.h"
+#include "magazine/screens/frmBoxmag.h"
+#include "magazine/screens/frmUBC.h"
+#include "scheduling/ModFightbill.h"
+#include "scheduling/screens/frmFightbill.h"
+#include "scheduling/screens/frmTelephone.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+class FramePlayerInput : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        crafted::build();
+        EventScope(s("test.world")).run([] {
+            ModSetup::BoxMag();
+            ModSetup::firstfightsetup();
+            ModEmails::email(1, 0, 0);
+        });
+        ModFightbill::resetbill();
+        MDIForm1* main = MDIForm1::instance();
+        main->resize(1280, 1000);
+        main->show();
+        main->activateWindow();
+        for (int i = 0; i < 100 && !main->isActiveWindow(); ++i) QApplication::processEvents();
+        ASSERT_TRUE(main->isActiveWindow());
+        office = Screens::show<frmOffice>();
+    }
+    frmOffice* office = nullptr;
+};
+
+// The player's hand.
+void click(QListWidget* list, int row)
+{
+    ASSERT_TRUE(list->isVisible());
+    const QRect at = list->visualItemRect(list->item(row));
+    ASSERT_TRUE(list->viewport()->rect().contains(at.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+}
+void click(QListWidget* list, const QString& entry)
+{
+    const auto found = list->findItems(entry, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+    list->scrollToItem(found.first());
+    click(list, list->row(found.first()));
+}
+void key(QListWidget* list, Qt::Key k) { QTest::keyClick(list, k); }
+// Tab from the control before the list on its screen (or Shift+Tab from the
+// one after it, for a list that comes first).
+void tabInto(QListWidget* list)
+{
+    QWidget* screen = list->parentWidget();
+    while (screen && !qobject_cast<GameScreen*>(screen)) screen = screen->parentWidget();
+    const auto takesTab = [&](QWidget* w) {
+        return w != list && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* before = list->previousInFocusChain();
+    while (before != list && !takesTab(before)) before = before->previousInFocusChain();
+    QWidget* after = list->nextInFocusChain();
+    while (after != list && !takesTab(after)) after = after->nextInFocusChain();
+    if (before != list && screen->isAncestorOf(before)) {
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+    } else {
+        ASSERT_TRUE(after != list && screen->isAncestorOf(after));
+        after->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(after, Qt::Key_Backtab);
+    }
+    ASSERT_TRUE(list->hasFocus()) << (QApplication::focusWidget()
+                                          ? QApplication::focusWidget()->objectName().toStdString()
+                                          : "none");
+}
+void closeBox(GameScreen* screen) { Screens::subWindow(screen)->close(); }
+void hideAndShow(GameScreen* screen)
+{
+    Screens::hideScreen(screen);
+    Screens::showScreen(screen);
+    QApplication::processEvents();
+}
+
+bool shown(GameScreen* screen) { return Screens::isShown(screen); }
+QString boxer(int weight, int rank, const char* field)
+{
+    return crafted::rows(weight).at(static_cast<std::size_t>(rank - 1)).at(s(field)).toString();
+}
+
+frmTelephone* phone() { return Screens::get<frmTelephone>(); }
+frmFiles* files() { return Screens::get<frmFiles>(); }
+frmFile* card() { return Screens::get<frmFile>(); }
+frmBoxmag* mag() { return Screens::get<frmBoxmag>(); }
+frmUBC* ubc() { return Screens::get<frmUBC>(); }
+frmGym* gym() { return Screens::get<frmGym>(); }
+frmEmail* inbox() { return Screens::get<frmEmail>(); }
+frmFightbill* bill() { return Screens::get<frmFightbill>(); }
+
+void rivalAndPlayer()
+{
+    crafted::edit(1, 10, {{s("player"), true}, {s("manager"), s("Test Manager")}});
+    crafted::edit(1, 14, {{s("manager"), s("Rival")}});
+}
+// An offer waits behind a message: the player reads the message and hangs up.
+void offerOnScreen(frmOffice* office)
+{
+    rivalAndPlayer();
+    crafted::edit(1, 10, {{s("injurymessage"), s("LAST10's injury has cleared!")}});
+    crafted::edit(1, 14, {{s("ubcfightoffer"), true}});
+    office->imgTelephone_Click();
+    QTest::mouseClick(phone()->cmdHangup, Qt::LeftButton);
+    ASSERT_FALSE(phone()->lstFiles4->isHidden());
+}
+// The assistant on the line, his missions on the screen.
+void assistantOnTheLine(frmOffice* office)
+{
+    office->imgTelephone_Click();
+    click(phone()->lstFiles, 0);
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+}
+void openBoxerInformation(frmOffice* office)
+{
+    office->imgFiles_Click();
+    click(files()->lstFiles, s("Boxer Information"));
+}
+void openGym(frmOffice* office)
+{
+    crafted::edit(1, 7,
+                  {{s("player"), true}, {s("manager"), s("Test Manager")}, {s("sparemanager"), s("Old Manager")}});
+    office->imgRight_Click();
+    ASSERT_TRUE(shown(gym()));
+}
+void openBill()
+{
+    crafted::setCareer({{s("awatchweight"), 5}, {s("watchweight"), 0}});
+    EventScope(s("frmCalendar.cmdAdvance_Click")).run([] { ModFightbill::fightbill(1); });
+    Screens::show<frmFightbill>();
+}
+QString billShows() { return bill()->lblDate2->isVisibleTo(bill()) ? bill()->lblDate2->text() : QString(); }
+
+struct Case {
+    const char* list;
+    const char* does;
+    std::function<void(frmOffice*)> arrange;  // the screen, and what the player did before
+    std::function<void()> act;
+    bool runs;                       // the list's handler answers
+    std::function<bool()> answered;  // what its answer shows
+    std::function<QString()> after;  // what is on file (or on screen) afterwards
+    const char* expected;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.list << ": " << c.does; }
+
+std::vector<Case> cases()
+{
+    return {
+        // The telephone's phone book and its three menus.
+        {"phone book", "Tab into it", [](frmOffice* o) { o->imgTelephone_Click(); }, [] { tabInto(phone()->lstFiles); },
+         false, [] { return phone()->cmdCall->isVisible(); },
+         [] { return QString::number(phone()->lstFiles->currentRow()); }, "-1"},
+        {"phone book", "click an entry",
+         [](frmOffice* o) {
+             rivalAndPlayer();
+             o->imgTelephone_Click();
+         },
+         [] { click(phone()->lstFiles, s("Rival")); }, true, [] { return phone()->cmdCall->isVisible(); },
+         [] { return phone()->lstFiles->currentItem()->text(); }, "Rival"},
+        {"phone book", "Down after Tab", [](frmOffice* o) { o->imgTelephone_Click(); },
+         [] {
+             tabInto(phone()->lstFiles);
+             key(phone()->lstFiles, Qt::Key_Down);
+         },
+         true, [] { return phone()->cmdCall->isVisible(); }, [] { return phone()->lstFiles->currentItem()->text(); },
+         "- Assistant"},
+        {"incoming call's answers", "Tab into them", offerOnScreen, [] { tabInto(phone()->lstFiles4); }, false,
+         [] { return !phone()->lblChat4->text().isEmpty(); }, [] { return boxer(1, 14, "ubcfightoffer"); }, "True"},
+        {"incoming call's answers", "close the telephone by its close box", offerOnScreen, [] { closeBox(phone()); },
+         false, [] { return !phone()->lblChat4->text().isEmpty(); },
+         [] { return boxer(1, 14, "ubcfightoffer") + (shown(phone()) ? s(" shown") : s(" closed")); }, "True closed"},
+        {"incoming call's answers", "click No", offerOnScreen, [] { click(phone()->lstFiles4, s("No")); }, true,
+         [] { return !phone()->lblChat4->text().isEmpty(); }, [] { return boxer(1, 14, "ubcfightoffer"); }, "False"},
+        {"incoming call's answers", "the Call button meanwhile", offerOnScreen, [] { tabInto(phone()->lstFiles4); },
+         false, [] { return phone()->cmdCall->isVisible(); }, [] { return boxer(1, 14, "ubcfightoffer"); }, "True"},
+        {"assistant's missions", "click the third", assistantOnTheLine,
+         [] { click(phone()->lstFiles2, s("Watch a weight of fights every week")); }, true,
+         [] { return phone()->lblChat2->text() == s("What weight?"); },
+         [] { return QString::number(phone()->conversation.menuchoice); }, "3"},
+        {"assistant's weights", "click Middleweights",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, 3);
+         },
+         [] { click(phone()->lstFiles3, s("Middleweights")); }, true,
+         [] { return !phone()->lblChat3->text().isEmpty(); }, [] { return crafted::careerText("awatchweight"); }, "5"},
+
+        // The files.
+        {"file menu", "type B", [](frmOffice* o) { o->imgFiles_Click(); }, [] { key(files()->lstFiles, Qt::Key_B); },
+         true, [] { return files()->lstFiles2->isVisible(); }, [] { return files()->lstFiles->currentItem()->text(); },
+         "Boxer Information"},
+        {"weight classes", "Tab into them", openBoxerInformation, [] { tabInto(files()->lstFiles2); }, false,
+         [] { return files()->lstFiles3->isVisible(); },
+         [] { return QString::number(files()->lstFiles2->currentRow()); }, "-1"},
+        {"history entry", "click it again after closing its card by the close box",
+         [](frmOffice* o) {
+             o->imgFiles_Click();
+             click(files()->lstFiles, s("Management History"));
+             closeBox(card());
+         },
+         [] { click(files()->lstFiles, s("Management History")); }, true, [] { return shown(card()); },
+         [] { return card()->lblFile->text(); }, "Management History"},
+        {"boxers of a class", "click the same boxer after closing his card by the close box",
+         [](frmOffice* o) {
+             crafted::edit(2, 3, {{s("viewed"), true}});
+             openBoxerInformation(o);
+             click(files()->lstFiles2, 2);
+             click(files()->lstFiles3, 0);
+             closeBox(card());
+         },
+         [] { click(files()->lstFiles3, 0); }, true, [] { return shown(card()); },
+         [] { return files()->lstFiles3->currentItem()->text(); }, "LAST3 First3"},
+        {"Management Files", "close it by its close box",
+         [](frmOffice* o) {
+             o->imgFiles_Click();
+             click(files()->lstFiles, s("Management History"));
+         },
+         [] { closeBox(files()); }, true, [] { return !shown(card()) && !shown(files()); },
+         [] { return QString::number(files()->lstFiles->count()); }, "5"},
+
+        {"developer panel", "close it by its close box",
+         [](frmOffice* o) {
+             o->cheat = s("box");
+             Screens::show<frmTest>();
+         },
+         [] { closeBox(Screens::get<frmTest>()); }, true,
+         [] { return !shown(Screens::get<frmTest>()) && Screens::get<frmOffice>()->cheat.isEmpty(); },
+         [] { return QString::number(Screens::get<frmTest>()->lstNo->currentRow()); }, "-1"},
+
+        // The magazine.
+        {"magazine's index", "click the open entry again after a profile",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstIndex, 0);
+             click(mag()->lstDetails, 3);
+         },
+         [] { click(mag()->lstIndex, 0); }, true, [] { return mag()->lstDetails->selectedItems().isEmpty(); },
+         [] { return QString::number(mag()->mag.indexmode); }, "1"},
+        {"magazine's index", "open an index again after scrolling it down and closing the magazine",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstIndex, 8);
+             mag()->lstDetails->scrollToBottom();
+             closeBox(mag());
+             o->imgBoxmag_Click();
+         },
+         [] { click(mag()->lstIndex, 8); }, true, [] { return mag()->lstDetails->isVisible(); },
+         [] { return mag()->lstDetails->indexAt(QPoint(2, 2)).data().toString().left(7); }, "- Score"},
+        {"magazine's weight links", "the window hidden and shown", [](frmOffice* o) { o->imgBoxmag_Click(); },
+         [] {
+             mag()->lstWeights->setFocus(Qt::OtherFocusReason);
+             hideAndShow(mag());
+         },
+         false, [] { return !mag()->lstDetails->isHidden(); },
+         [] { return QString::number(mag()->lstWeights->currentRow()); }, "-1"},
+        {"magazine's weight links", "Down after Tab", [](frmOffice* o) { o->imgBoxmag_Click(); },
+         [] {
+             tabInto(mag()->lstWeights);
+             key(mag()->lstWeights, Qt::Key_Down);
+         },
+         true, [] { return !mag()->lstDetails->isHidden(); }, [] { return QString::number(mag()->mag.magweight); },
+         "1"},
+
+        // A federation page.
+        {"federation's weight links", "click the selected link again on the Saturday",
+         [](frmOffice* o) {
+             o->imgUBCPC_Click();
+             click(ubc()->lstWeights, s("Heavyweights"));
+             crafted::setCareer({{s("datecount"), QDate(2007, 1, 6)}});
+         },
+         [] { click(ubc()->lstWeights, s("Heavyweights")); }, true,
+         [] {
+             return ubc()->lstResults->count() == 1 &&
+                    ubc()->lstResults->item(0)->text() == s("Results to be updated Monday");
+         },
+         [] { return QString::number(ubc()->webweight); }, "1"},
+        {"federation's weight links", "Tab into them", [](frmOffice* o) { o->imgUBCPC_Click(); },
+         [] { tabInto(ubc()->lstWeights); }, false, [] { return ubc()->webweight != 0; },
+         [] { return QString::number(ubc()->lstWeights->currentRow()); }, "-1"},
+        {"federation's rankings", "click a boxer",
+         [](frmOffice* o) {
+             o->imgUBCPC_Click();
+             click(ubc()->lstWeights, s("Heavyweights"));
+         },
+         [] { click(ubc()->lstWebrankings, 3); }, true, [] { return !ubc()->lblboxerdetails->text().isEmpty(); },
+         [] { return QString::number(ubc()->lstWebrankings->currentRow()); }, "3"},
+
+        // The fight bill.
+        {"bill's own watch", "click Light Heavyweights", [](frmOffice*) { openBill(); },
+         [] { click(bill()->lstPlayerwatch, 3); }, true,
+         [] { return billShows() == s("LightHeavyweight Boxing - 01/01/2007"); },
+         [] { return QString::number(ModFightbill::bill().playerlist); }, "3"},
+        {"bill's own watch", "Tab into it", [](frmOffice*) { openBill(); }, [] { tabInto(bill()->lstPlayerwatch); },
+         false, [] { return billShows() != s("Middleweight Boxing - 01/01/2007"); },
+         [] { return QString::number(ModFightbill::bill().playerlist); }, "0"},
+
+        // The gym.
+        {"gym's stable", "click a boxer", openGym, [] { click(gym()->lstFiles, 1); }, true,
+         [] { return gym()->lblDetails->isVisible(); }, [] { return QString::number(gym()->selectedindex); }, "1"},
+        {"gym's stable", "the window hidden and shown", openGym,
+         [] {
+             gym()->lstFiles->setFocus(Qt::OtherFocusReason);
+             hideAndShow(gym());
+         },
+         false, [] { return gym()->lblDetails->isVisible(); }, [] { return QString::number(gym()->selectedindex); },
+         "0"},
+
+        // The inbox.
+        {"inbox", "Tab into it", [](frmOffice* o) { o->imgNewEmail_Click(); }, [] { tabInto(inbox()->lstEmails); },
+         false, [] { return !inbox()->txtEmailMsg->toPlainText().isEmpty(); },
+         [] { return QString::number(inbox()->lstEmails->currentRow()); }, "-1"},
+        {"inbox", "click the mail", [](frmOffice* o) { o->imgNewEmail_Click(); }, [] { click(inbox()->lstEmails, 0); },
+         true, [] { return !inbox()->txtEmailMsg->toPlainText().isEmpty(); },
+         [] { return QString::number(inbox()->lstEmails->currentRow()); }, "0"},
+    };
+}
+
+class FramePlayerInputCases : public FramePlayerInput, public ::testing::WithParamInterface<Case> {};
+
+// What the player does to a list, whether its handler answers, and what is
+// on file afterwards.
+TEST_P(FramePlayerInputCases, TheListDoesWhatThePlayerDidAndNothingElse)
+{
+    const Case& c = GetParam();
+    c.arrange(office);
+    ASSERT_FALSE(c.answered()) << "before";
+    c.act();
+    EXPECT_EQ(c.answered(), c.runs);
+    EXPECT_EQ(c.after(), s(c.expected));
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryList, FramePlayerInputCases, ::testing::ValuesIn(cases()));
+
+// A screen without a close button of its own shows no close box, and a close
+// does nothing to it.
+TEST_F(FramePlayerInput, OnlyScreensWithACloseButtonHaveACloseBox)
+{
+    openBill();
+    for (GameScreen* screen : std::initializer_list<GameScreen*>{office, bill()}) {
+        SCOPED_TRACE(screen->screenName().toStdString());
+        EXPECT_FALSE(Screens::subWindow(screen)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        closeBox(screen);
+        EXPECT_TRUE(shown(screen));
+    }
+    for (GameScreen* screen : std::initializer_list<GameScreen*>{phone(), files(), mag(), ubc(), gym(), inbox()})
+        EXPECT_TRUE(Screens::subWindow(screen)->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+            << screen->screenName().toStdString();
+}
+
+}  // namespace
