@@ -107,22 +107,20 @@ void Fightbillgraphics(int selector)
 {
     TRAIL_BEGIN
     ERL(1);
+    // Both federations' titles stand in the poster's top left corner, clear
+    // of its frame, its key and its date line.
     if (selector == 0) {
         ERL(2);
         QLabel* title = Screens::get<frmFightbill>()->imgBillTitle;
         intoImage(title, picture(QStringLiteral("VELK-UBCWEBSITE-TITLE"), GIF));
         ERL(3);
-        title->move(title->x(), Twips(50));
-        ERL(4);
-        title->move(Twips(6000), title->y());
+        title->move(frmFightbill::titlePlace());
     } else if (selector == 1) {
         ERL(5);
         QLabel* title = Screens::get<frmFightbill>()->imgBillTitle;
         intoImage(title, picture(QStringLiteral("VELK-GBFWEBSITE-TITLE"), GIF));
         ERL(6);
-        title->move(title->x(), Twips(240));
-        ERL(7);
-        title->move(Twips(6360), title->y());
+        title->move(frmFightbill::titlePlace());
     } else if (selector == 2) {
         ERL(8);
         setScreenPicture(Screens::get<frmFightbill>(), picture(QStringLiteral("FIGHTPOSTER2"), JPG));

@@ -709,9 +709,9 @@ QImage drawFederationTitle(bool ubc)
     QPainter p(&img);
     setup(p);
     const QColor body = ubc ? pal::navy : QColor(0x1a, 0x5e, 0x3a);
-    // kept narrow and high in its box: on the fight bill the key stands to its right and
-    // the date line below it
-    QRectF plate(8, 6, 248, 82);
+    // kept narrow and low at the top of its box: on the fight bill the key stands to its
+    // right and the date line below it, on the DOD page the headings below it
+    QRectF plate(6, 4, 248, 66);
     QPainterPath shape;
     shape.addRoundedRect(plate, 14, 14);
     softShadow(p, shape, QPointF(3, 4), 5, 150);
@@ -729,8 +729,8 @@ QImage drawFederationTitle(bool ubc)
     p.setPen(QPen(QColor(0xf6, 0xdc, 0x8a, 150), 1));
     p.drawRoundedRect(plate.adjusted(6, 6, -6, -6), 9, 9);
     // the seal
-    const QPointF sc(plate.left() + 42, plate.center().y());
-    const double sr = 31;
+    const QPointF sc(plate.left() + 38, plate.center().y());
+    const double sr = 27;
     p.setPen(QPen(pal::goldDark, 1));
     p.setBrush(metalGradient(QPointF(sc.x() - sr, sc.y() - sr), QPointF(sc.x() + sr, sc.y() + sr), pal::gold));
     p.drawEllipse(sc, sr, sr);
@@ -743,7 +743,7 @@ QImage drawFederationTitle(bool ubc)
     // the seal carries the federation's letters under an arc of stars
     const QString letters = ubc ? QStringLiteral("UBC") : QStringLiteral("DOD");
     {
-        QFont f = font(17, QFont::Black);
+        QFont f = font(15, QFont::Black);
         p.setFont(f);
         p.setPen(QColor(0, 0, 0, 120));
         p.drawText(QRectF(sc.x() - 26, sc.y() - 11, 54, 24), Qt::AlignCenter, letters);
@@ -751,12 +751,12 @@ QImage drawFederationTitle(bool ubc)
         p.drawText(QRectF(sc.x() - 27, sc.y() - 12, 54, 24), Qt::AlignCenter, letters);
         for (int i = 0; i < 5; ++i) {
             const double a = (-90 + (i - 2) * 26) * M_PI / 180.0;
-            fillStar(p, QPointF(sc.x() + std::cos(a) * 17, sc.y() + std::sin(a) * 17), 2.8, pal::goldLight);
+            fillStar(p, QPointF(sc.x() + std::cos(a) * 14.5, sc.y() + std::sin(a) * 14.5), 2.4, pal::goldLight);
         }
-        fillStar(p, QPointF(sc.x(), sc.y() + 17), 2.8, pal::goldLight);
+        fillStar(p, QPointF(sc.x(), sc.y() + 14.5), 2.4, pal::goldLight);
     }
     // the name
-    const double tx = plate.left() + 84;
+    const double tx = plate.left() + 76;
     const double room = plate.right() - 16 - tx;
     auto line = [&](const QString& t, const QFont& f, double x, double y, const QColor& top, const QColor& bottom) {
         QPainterPath path;
@@ -774,8 +774,8 @@ QImage drawFederationTitle(bool ubc)
     if (ubc) {
         const QString l1 = QStringLiteral("UNIFIED BOXING");
         const QString l2 = QStringLiteral("COUNCIL");
-        QFont f1 = font(20, QFont::Black);
-        QFont f2 = font(26, QFont::Black);
+        QFont f1 = font(17, QFont::Black);
+        QFont f2 = font(23, QFont::Black);
         f2.setLetterSpacing(QFont::AbsoluteSpacing, 3);
         // both lines must stay inside the frame
         for (QFont* f : {&f1, &f2}) {
@@ -785,12 +785,12 @@ QImage drawFederationTitle(bool ubc)
                 if (f->letterSpacing() > 1) f->setLetterSpacing(QFont::AbsoluteSpacing, f->letterSpacing() - 0.5);
             }
         }
-        line(l1, f1, tx, plate.top() + 35, Qt::white, QColor(0xd8, 0xe0, 0xea));
-        line(l2, f2, tx, plate.top() + 66, pal::goldLight, pal::gold);
+        line(l1, f1, tx, plate.top() + 29, Qt::white, QColor(0xd8, 0xe0, 0xea));
+        line(l2, f2, tx, plate.top() + 55, pal::goldLight, pal::gold);
     } else {
         // the letters alone, large: a wordmark in the gold of the UBC's second line,
         // between two thin white rules
-        QFont f = font(50, QFont::Black);
+        QFont f = font(40, QFont::Black);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 7);
         while (QFontMetricsF(f).horizontalAdvance(letters) > room && f.pixelSize() > 8)
             f.setPixelSize(f.pixelSize() - 1);
@@ -801,7 +801,7 @@ QImage drawFederationTitle(bool ubc)
         const double baseline = plate.center().y() + fm.capHeight() / 2;
         line(letters, f, x, baseline, pal::goldLight, pal::gold);
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.4));
-        const double gap = 7;
+        const double gap = 6;
         p.drawLine(QPointF(x, baseline - fm.capHeight() - gap), QPointF(x + width, baseline - fm.capHeight() - gap));
         p.drawLine(QPointF(x, baseline + gap), QPointF(x + width, baseline + gap));
     }
