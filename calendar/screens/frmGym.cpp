@@ -4,6 +4,7 @@
 #include "media/screens/ModGraphics.h"
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <QPainter>
@@ -42,6 +43,7 @@ QListWidget* list(QWidget* parent, const char* name, QRect geometry)
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
+    TabStopDelegate::wholeRows(l);
     return l;
 }
 

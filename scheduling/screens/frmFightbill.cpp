@@ -4,6 +4,7 @@
 #include "calendar/ModCalendar.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 #include "scheduling/ModFightbill.h"
 
@@ -110,6 +111,7 @@ frmFightbill::frmFightbill()
     lstPlayerwatch->setObjectName(QStringLiteral("lstPlayerwatch"));
     lstPlayerwatch->setGeometry(TwipsRect(240, 480, 3135, 3630));
     lstPlayerwatch->setFont(arial(9, false));
+    TabStopDelegate::wholeRows(lstPlayerwatch);
     lblSelectAssistant = label(this, QStringLiteral("lblSelectAssistant"),
                                QStringLiteral("Select the Fightweight for your assistant to watch"),
                                TwipsRect(0, 4200, 4335, 375), arial(9, true), white);
@@ -117,6 +119,7 @@ frmFightbill::frmFightbill()
     lstAssistantwatch->setObjectName(QStringLiteral("lstAssistantwatch"));
     lstAssistantwatch->setGeometry(TwipsRect(240, 4440, 3135, 3630));
     lstAssistantwatch->setFont(arial(9, false));
+    TabStopDelegate::wholeRows(lstAssistantwatch);
     lblConfirm =
         label(this, QStringLiteral("lblConfirm"), QStringLiteral("Preview future Fightbills / Confirm Selections"),
               TwipsRect(15, 8160, 4080, 375), arial(9, true), white);

@@ -75,7 +75,8 @@ inline std::vector<Shown> shownItems(const QWidget* screen)
     std::vector<Shown> out;
     for (const QLabel* l : screen->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(screen)) continue;
-        if (placed(l, screen).contains(screen->rect())) continue;  // the screen's own picture, behind everything
+        // The screen's own picture lies behind everything.
+        if (l->objectName() == QLatin1String("screenPicture") || placed(l, screen).contains(screen->rect())) continue;
         const QPoint at = l->mapTo(screen, QPoint(0, 0));
         if (!l->pixmap().isNull()) {
             const QRect painted = paintedPart(l);
