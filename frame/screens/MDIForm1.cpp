@@ -68,6 +68,9 @@ MDIForm1::MDIForm1()
     setObjectName(QStringLiteral("MDIForm1"));
     area_ = new QMdiArea(this);
     area_->setBackground(QColor(0x20, 0x20, 0x28));
+    // A window smaller than its screens scrolls to them.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     setWindowIcon(Screens::gameIcon());
     // The start-up logo is a backdrop: it never comes in front of a screen.

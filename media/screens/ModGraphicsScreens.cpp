@@ -20,6 +20,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 // The screens' picture sets. Pictures go onto three kinds of place: a screen's
 // own picture (drawn behind its controls), an image (which takes the size of
 // its picture) and a picture box (which keeps its size and shows the picture
@@ -56,6 +58,10 @@ void Officegraphics(int selector)
         Screens::hideScreen(office);
         ERL(5);
         intoImage(office->imgRight, picture(QStringLiteral("RIGHT"), GIF));
+        // The arrow's picture is taller than its place at the office's foot: it
+        // stands on the foot instead of hanging over it.
+        office->imgRight->move(office->imgRight->x(),
+                               std::min(office->imgRight->y(), office->height() - office->imgRight->height()));
         ERL(6);
         intoImage(office->imgUBCPC, icon(QStringLiteral("UBCPC")));
         ERL(7);

@@ -1,4 +1,5 @@
 #include "support/MailFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "BuildSettings.h"
 #include "calendar/screens/frmCalendar.h"
@@ -294,6 +295,31 @@ TEST_F(FrameOfficeInView, EveryWindowCarriesTheGamesIcon)
         Screens::get<frmFiles>(),  Screens::get<frmUBC>(),   Screens::get<frmTelephone>()};
     for (GameScreen* s : screens)
         EXPECT_TRUE(carries(Screens::subWindow(s)->windowIcon())) << s->screenName().toStdString();
+}
+
+// In a window smaller than the office the main window's area scrolls, and
+// scrolled to its end it shows the office's foot and right edge.
+TEST_F(FrameOfficeInView, ASmallWindowScrollsToTheWholeOffice)
+{
+    MDIForm1* main = MDIForm1::instance();
+    main->resize(760, 560);
+    const geometry::OnScreen shown(main);
+    ASSERT_TRUE(main->MDIForm_Load());
+    QCoreApplication::processEvents();
+    QMdiArea* area = Screens::area();
+    QMdiSubWindow* office = Screens::subWindow(Screens::get<frmOffice>());
+    ASSERT_GT(office->height(), area->viewport()->height());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect seen = area->viewport()->rect();
+    const QRect at(office->mapTo(area->viewport(), QPoint(0, 0)), office->size());
+    EXPECT_LE(at.bottom(), seen.bottom());
+    EXPECT_LE(at.right(), seen.right());
+    geometry::keepShot(main, QStringLiteral("office-small"));
+    geometry::expectNothingOverlaps(Screens::get<frmOffice>());
 }
 
 }  // namespace
