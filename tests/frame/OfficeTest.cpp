@@ -290,6 +290,8 @@ TEST_F(FrameOfficeInView, EveryWindowCarriesTheGamesIcon)
         return !icon.isNull() && icon.pixmap(game.size()).toImage().convertToFormat(game.format()) == game;
     };
     EXPECT_TRUE(carries(MDIForm1::instance()->windowIcon()));
+    EXPECT_EQ(MDIForm1::instance()->windowIcon().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     const std::vector<GameScreen*> screens = {
         Screens::get<frmOffice>(), Screens::get<frmEmail>(), Screens::get<frmCalendar>(), Screens::get<frmGym>(),
         Screens::get<frmFiles>(),  Screens::get<frmUBC>(),   Screens::get<frmTelephone>()};
