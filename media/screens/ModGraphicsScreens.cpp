@@ -42,6 +42,14 @@ void intoImage(QLabel* image, const QPixmap& pm)
 
 void intoPictureBox(QLabel* box, const QPixmap& pm) { box->setPixmap(pm); }
 
+// The arrows' pictures are taller than their places at the foot of the office
+// and the gym: they stand on the screen's foot instead of hanging over it.
+void standOnFoot(QLabel* image)
+{
+    const QWidget* screen = image->parentWidget();
+    image->move(image->x(), std::min(image->y(), screen->height() - image->height()));
+}
+
 }  // namespace
 
 void Officegraphics(int selector)
@@ -58,10 +66,7 @@ void Officegraphics(int selector)
         Screens::hideScreen(office);
         ERL(5);
         intoImage(office->imgRight, picture(QStringLiteral("RIGHT"), GIF));
-        // The arrow's picture is taller than its place at the office's foot: it
-        // stands on the foot instead of hanging over it.
-        office->imgRight->move(office->imgRight->x(),
-                               std::min(office->imgRight->y(), office->height() - office->imgRight->height()));
+        standOnFoot(office->imgRight);
         ERL(6);
         intoImage(office->imgUBCPC, icon(QStringLiteral("UBCPC")));
         ERL(7);
@@ -203,6 +208,7 @@ void Gymgraphics(int selector)
         Screens::hideScreen(gym);
         ERL(5);
         intoImage(gym->imgLeft, picture(QStringLiteral("LEFT"), GIF));
+        standOnFoot(gym->imgLeft);
         ERL(6);
         gym->imgLeft->setCursor(mouseOverCursor());
     }

@@ -27,8 +27,10 @@ TabStopDelegate* TabStopDelegate::install(QListWidget* list, QList<int> stopsInD
     auto* delegate = new TabStopDelegate(std::move(stopsInDialogUnits), rows, list);
     list->setItemDelegate(delegate);
     if (rows == RowHeight::Share) {
-        // A scroll bar across would take a row's room.
+        // A scroll bar across would take a row's room, and scrolling by the
+        // pixel would leave a row cut at the top or the foot.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setUniformItemSizes(true);
     }
     return delegate;
@@ -90,6 +92,11 @@ QList<int> TabStopDelegate::columnStarts(const QString& text, const QFontMetrics
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (rows_ == RowHeight::Share) {
+        // The sliver of room under the last whole row shows no part of the next.
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && option.rect.bottom() >= view->viewport()->height()) return;
+    }
     if (stops_.isEmpty()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

@@ -161,11 +161,22 @@ TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
         {[o] { o->imgRight_Click(); }, [] { return Screens::get<frmGym>(); }},
         {[o] { o->imgTelephone_Click(); }, [] { return Screens::get<frmTelephone>(); }},
     };
+    MDIForm1::instance()->resize(1280, 1024);
     for (const auto& s : spots) {
         s.click();
         GameScreen* screen = s.screen();
-        EXPECT_TRUE(Screens::isShown(screen)) << screen->screenName().toStdString();
-        EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(screen)) << screen->screenName().toStdString();
+        SCOPED_TRACE(screen->screenName().toStdString());
+        EXPECT_TRUE(Screens::isShown(screen));
+        EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(screen));
+        // As a player sees it, with every list fuller than it can show: no
+        // texts overlap and every list shows whole rows.
+        for (QListWidget* list : screen->findChildren<QListWidget*>())
+            while (list->count() < 40) list->addItem(QStringLiteral("Entry %1").arg(list->count()));
+        const geometry::OnScreen shown(screen);
+        geometry::keepShot(screen, screen->screenName());
+        // The magazine's date and issue stand on its title banner.
+        geometry::expectNothingOverlaps(screen, QRect(), {QStringLiteral("imgIndex")});
+        geometry::expectListsShowWholeRows(screen);
     }
     for (const auto& d : dlg->shown) ADD_FAILURE() << d.text.toStdString();
     EXPECT_TRUE(dlg->shown.empty());

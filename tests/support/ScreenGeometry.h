@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -89,11 +90,13 @@ inline std::vector<Shown> shownItems(const QWidget* screen)
 }
 
 // No two texts or pictures of the screen overlap, and every label's text lies
-// inside the label and inside `frame` (the screen when empty).
-inline void expectNothingOverlaps(const QWidget* screen, QRect frame = QRect())
+// inside the label and inside `frame` (the screen when empty). A backdrop is a
+// picture drawn for texts to stand on (a banner with the date on it).
+inline void expectNothingOverlaps(const QWidget* screen, QRect frame = QRect(), const QStringList& backdrops = {})
 {
     if (frame.isEmpty()) frame = screen->rect();
-    const std::vector<Shown> items = shownItems(screen);
+    std::vector<Shown> items = shownItems(screen);
+    std::erase_if(items, [&](const Shown& item) { return backdrops.contains(item.name); });
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_TRUE(frame.contains(items[i].rect)) << items[i].name.toStdString() << " leaves its frame";
         for (size_t j = i + 1; j < items.size(); ++j)
@@ -108,8 +111,8 @@ inline void expectNothingOverlaps(const QWidget* screen, QRect frame = QRect())
 }
 
 // The list shows whole rows: its viewport holds a whole number of rows, with
-// no more than a row's fraction of a pixel per row to spare, and no
-// horizontal scroll bar takes a row's room.
+// no more than a pixel per row to spare and no part of a row in it, it scrolls
+// by whole rows, and no horizontal scroll bar takes a row's room.
 inline void expectWholeRows(const QListWidget* list)
 {
     SCOPED_TRACE(list->objectName().toStdString());
@@ -121,7 +124,19 @@ inline void expectWholeRows(const QListWidget* list)
     EXPECT_GE(rows, 1);
     if (list->flow() == QListView::TopToBottom && list->isWrapping()) return;  // columns of links: no rows to cut
     EXPECT_LE(room - rows * row, rows) << "a row of " << row << " px in " << room << " px";
+    // Under the last whole row no sliver of the next one shows.
+    if (list->isVisible() && room > rows * row) {
+        const QImage shown = list->viewport()->grab().toImage();
+        const QRgb ground = shown.pixel(shown.width() / 2, shown.height() - 1);
+        for (int y = rows * row; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != ground) {
+                    ADD_FAILURE() << "part of a row shows at y " << y;
+                    return;
+                }
+    }
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
 }
 
 // Every visible list of the screen shows whole rows.
