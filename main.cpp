@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
 
     MDIForm1::setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MDIForm1* main = MDIForm1::instance();
+    // Never larger than the desktop, even where nothing maximizes the window.
+    if (const QScreen* screen = main->screen())
+        main->resize(main->size().boundedTo(screen->availableGeometry().size()));
     main->showMaximized();
     Screens::show<frmOffice>();
     // Let the window reach the screen first: the start-up draws its progress on the office.

@@ -5,6 +5,7 @@
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <QPainter>
@@ -43,6 +44,7 @@ QListWidget* list(QWidget* parent, const char* name, QRect geometry)
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
+    TabStopDelegate::wholeRows(l);
     return l;
 }
 

@@ -7,6 +7,7 @@
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@ QListWidget* menuList(QWidget* parent, const char* name, int top)
     l->setGeometry(TwipsRect(120, top, 6495, 1155));
     l->setFont(arial(9));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    TabStopDelegate::wholeRows(l);
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/screens/frmOffice.h"
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <QMdiSubWindow>
@@ -65,6 +66,8 @@ frmTest::frmTest()
                            "QListWidget::item { height: 12px; padding: 0px; }"));
     plainList(lstNo);
     plainList(lstRanges);
+    TabStopDelegate::wholeRows(lstNo);
+    TabStopDelegate::wholeRows(lstRanges);
     cmdGo = button(this, "cmdGo", "Add Boxers", 3480, 1800, 2895, 375);
     Command1 = button(this, "Command1", "Remove Stable Boxers", 3480, 2280, 2895, 375);
     Command7 = button(this, "Command7", "Add all Boxers to Files", 3480, 2760, 2895, 375);

@@ -57,7 +57,17 @@ std::function<bool(const QUrl&)>& MDIForm1::urlOpener()
 
 QString MDIForm1::manualPath(const QString& fileName)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    return manualPath(fileName, QCoreApplication::applicationDirPath());
+}
+
+QString MDIForm1::manualPath(const QString& fileName, const QString& programFolder)
+{
+    const QDir program(programFolder);
+    const QString beside = program.filePath(fileName);
+    if (QFile::exists(beside)) return beside;
+    const QString installed = QDir::cleanPath(
+        program.filePath(QString::fromUtf8(BuildSettings::ManualsFromProgram) + QLatin1Char('/') + fileName));
+    return QFile::exists(installed) ? installed : beside;
 }
 
 MDIForm1::MDIForm1()
@@ -68,6 +78,9 @@ MDIForm1::MDIForm1()
     setObjectName(QStringLiteral("MDIForm1"));
     area_ = new QMdiArea(this);
     area_->setBackground(QColor(0x20, 0x20, 0x28));
+    // A window smaller than its screens scrolls to them.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     setWindowIcon(Screens::gameIcon());
     // The start-up logo is a backdrop: it never comes in front of a screen.

@@ -41,8 +41,10 @@ public:
 
     // How links are opened (the desktop's handler; tests put their own in).
     static std::function<bool(const QUrl&)>& urlOpener();
-    // Where the manuals lie: beside the program.
+    // Where a manual lies: beside the program (as in the build folder), or
+    // where an install puts it; beside the program when it is in neither.
     static QString manualPath(const QString& fileName);
+    static QString manualPath(const QString& fileName, const QString& programFolder);
 
     QAction* about;
     QAction* quickguide;

@@ -37,12 +37,16 @@ QMdiArea* area() { return MDIForm1::instance()->area(); }
 
 QIcon gameIcon()
 {
+    // Drawn for each size a desktop asks for: title bars, task bars, menus, docks.
     static const QIcon icon = [] {
+        QIcon made;
         try {
-            return QIcon(ModGraphics::icon(QStringLiteral("GAME")));
+            made.addPixmap(ModGraphics::icon(QStringLiteral("GAME")));
+            for (int size : {32, 48, 64, 128, 256})
+                made.addPixmap(ModGraphics::icon(QStringLiteral("GAME-%1").arg(size)));
         } catch (...) {
-            return QIcon();
         }
+        return made;
     }();
     return icon;
 }

@@ -8,6 +8,7 @@
 #include "media/screens/ModGraphics.h"
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <QPainter>
@@ -50,6 +51,7 @@ frmEmail::frmEmail()
     lstEmails->setGeometry(TwipsRect(1920, 360, 6855, 705));
     lstEmails->setFont(arial);
     lstEmails->setSelectionMode(QAbstractItemView::SingleSelection);
+    TabStopDelegate::wholeRows(lstEmails);
     lstEmails->setStyleSheet(
         QStringLiteral("QListWidget { background: white; border: 1px solid #8c939b; }"
                        "QListWidget::item { padding: 0px 2px; }"

@@ -5,79 +5,15 @@
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace {
-
-// Lays out a row's tab-separated columns at tab stops given in dialog units of
-// the list's font (a quarter of its average character width). The n-th tab
-// starts the next column at the n-th stop, or right after the text when that
-// has already run past it, so rows line up under their header. Beyond the last
-// stop given, stops follow at the list's default spacing of eight characters.
-// Rows share out the list's height evenly, so that no row at its foot is cut.
-class WholeRowsDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (!view || size.height() <= 0) return size;
-        const int room = view->viewport()->height();
-        const int rows = std::max(1, room / size.height());
-        if (rows > 1 && room / rows >= size.height()) size.setHeight(room / rows);
-        return size;
-    }
-};
-
-class TabStopDelegate : public WholeRowsDelegate {
-public:
-    TabStopDelegate(QList<int> stops, QObject* parent) : WholeRowsDelegate(parent), stops_(std::move(stops)) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        const QString text = o.text;
-        o.text.clear();
-        const QWidget* w = o.widget;
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
-        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
-        painter->save();
-        painter->setFont(o.font);
-        const bool selected = o.state & QStyle::State_Selected;
-        painter->setPen(o.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QFontMetrics fm(o.font);
-        const QStringList columns = text.split(QLatin1Char('\t'));
-        int x = 0;
-        for (int k = 0; k < columns.size(); ++k) {
-            if (k > 0) x = std::max(stop(k - 1, fm), x);
-            painter->drawText(QRect(r.left() + x, r.top(), std::max(0, r.width() - x), r.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, columns[k]);
-            x += fm.horizontalAdvance(columns[k]);
-        }
-        painter->restore();
-    }
-
-private:
-    int stop(int n, const QFontMetrics& fm) const
-    {
-        constexpr int defaultSpacing = 32;  // eight average characters
-        const int given = static_cast<int>(stops_.size());
-        const int units = n < given ? stops_[n] : (given ? stops_.back() : 0) + (n - given + 1) * defaultSpacing;
-        return units * fm.averageCharWidth() / 4;
-    }
-
-    QList<int> stops_;
-};
 
 QString css(const QColor& c) { return c.name(); }
 
@@ -89,8 +25,7 @@ QListWidget* list(QWidget* parent, const char* name, QRect geometry, const QColo
     l->setFont(arial(9));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     plainList(l);
-    l->setItemDelegate(new WholeRowsDelegate(l));
-    l->setUniformItemSizes(true);
+    TabStopDelegate::wholeRows(l);
     l->setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid #5a5a5a; }"
                                     "QListWidget::item { padding: 0px 2px; }")
                          .arg(css(text), css(base)));
@@ -130,7 +65,7 @@ FederationPage::FederationPage(ModFederation::Fed fed, const Layout& layout) : f
     lstFixtures->setSelectionMode(QAbstractItemView::NoSelection);
 
     lstWebrankings = list(this, "lstWebrankings", layout.rankings, layout.text, layout.listBase);
-    lstWebrankings->setItemDelegate(new TabStopDelegate({90, 130, 185}, lstWebrankings));
+    TabStopDelegate::install(lstWebrankings, {90, 130, 185}, TabStopDelegate::RowHeight::Share);
     lstWebrankings->addItems({QStringLiteral("Latest Rankings:"), QStringLiteral("Click on Weight links to view.")});
 
     lblboxerdetails = new QLabel(this);

@@ -65,11 +65,13 @@ frmBoxmag::frmBoxmag()
     lstWeights->setObjectName(QStringLiteral("lstWeights"));
     lstWeights->setGeometry(TwipsRect(120, 2400, 2295, 3630));
     lstWeights->setStyleSheet(listStyle("bold 9.75pt 'Liberation Sans'"));
+    TabStopDelegate::wholeRows(lstWeights);
 
     lstIndex = new QListWidget(this);
     lstIndex->setObjectName(QStringLiteral("lstIndex"));
     lstIndex->setGeometry(TwipsRect(120, 6480, 2295, 2190));
     lstIndex->setStyleSheet(listStyle("bold 9.75pt 'Liberation Sans'"));
+    TabStopDelegate::wholeRows(lstIndex);
 
     lstDetails = new QListWidget(this);
     lstDetails->setObjectName(QStringLiteral("lstDetails"));
@@ -102,7 +104,7 @@ void frmBoxmag::Form_Load()
 {
     EventScope(QStringLiteral("frmBoxmag.Form_Load")).run([this] {
         ModGraphics::Boxmaggraphics(0);
-        TabStopDelegate::install(lstDetails, {90, 130, 185});
+        TabStopDelegate::install(lstDetails, {90, 130, 185}, TabStopDelegate::RowHeight::Share);
         lstDetails->viewport()->update();
     });
 }

@@ -20,6 +20,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 // The screens' picture sets. Pictures go onto three kinds of place: a screen's
 // own picture (drawn behind its controls), an image (which takes the size of
 // its picture) and a picture box (which keeps its size and shows the picture
@@ -40,6 +42,14 @@ void intoImage(QLabel* image, const QPixmap& pm)
 
 void intoPictureBox(QLabel* box, const QPixmap& pm) { box->setPixmap(pm); }
 
+// The arrows' pictures are taller than their places at the foot of the office
+// and the gym: they stand on the screen's foot instead of hanging over it.
+void standOnFoot(QLabel* image)
+{
+    const QWidget* screen = image->parentWidget();
+    image->move(image->x(), std::min(image->y(), screen->height() - image->height()));
+}
+
 }  // namespace
 
 void Officegraphics(int selector)
@@ -56,6 +66,7 @@ void Officegraphics(int selector)
         Screens::hideScreen(office);
         ERL(5);
         intoImage(office->imgRight, picture(QStringLiteral("RIGHT"), GIF));
+        standOnFoot(office->imgRight);
         ERL(6);
         intoImage(office->imgUBCPC, icon(QStringLiteral("UBCPC")));
         ERL(7);
@@ -107,22 +118,20 @@ void Fightbillgraphics(int selector)
 {
     TRAIL_BEGIN
     ERL(1);
+    // Both federations' titles stand in the poster's top left corner, clear
+    // of its frame, its key and its date line.
     if (selector == 0) {
         ERL(2);
         QLabel* title = Screens::get<frmFightbill>()->imgBillTitle;
         intoImage(title, picture(QStringLiteral("VELK-UBCWEBSITE-TITLE"), GIF));
         ERL(3);
-        title->move(title->x(), Twips(50));
-        ERL(4);
-        title->move(Twips(6000), title->y());
+        title->move(frmFightbill::titlePlace());
     } else if (selector == 1) {
         ERL(5);
         QLabel* title = Screens::get<frmFightbill>()->imgBillTitle;
         intoImage(title, picture(QStringLiteral("VELK-GBFWEBSITE-TITLE"), GIF));
         ERL(6);
-        title->move(title->x(), Twips(240));
-        ERL(7);
-        title->move(Twips(6360), title->y());
+        title->move(frmFightbill::titlePlace());
     } else if (selector == 2) {
         ERL(8);
         setScreenPicture(Screens::get<frmFightbill>(), picture(QStringLiteral("FIGHTPOSTER2"), JPG));
@@ -199,6 +208,7 @@ void Gymgraphics(int selector)
         Screens::hideScreen(gym);
         ERL(5);
         intoImage(gym->imgLeft, picture(QStringLiteral("LEFT"), GIF));
+        standOnFoot(gym->imgLeft);
         ERL(6);
         gym->imgLeft->setCursor(mouseOverCursor());
     }

@@ -7,6 +7,8 @@ void PrepareApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("ringwright"));
     QCoreApplication::setOrganizationName(QString());
+    // The desktop matches the windows to the game's menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ringwright"));
     // The screens were laid out for Arial; Liberation Sans has the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

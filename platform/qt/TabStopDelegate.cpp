@@ -1,5 +1,6 @@
 #include "platform/qt/TabStopDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QRegularExpression>
@@ -17,16 +18,25 @@ double TabStopDelegate::dialogUnit(const QFontMetrics& metrics)
     return average / 4.0;
 }
 
-TabStopDelegate::TabStopDelegate(QList<int> stopsInDialogUnits, QObject* parent)
-    : QStyledItemDelegate(parent), stops_(std::move(stopsInDialogUnits))
+TabStopDelegate::TabStopDelegate(QList<int> stopsInDialogUnits, RowHeight rows, QObject* parent)
+    : QStyledItemDelegate(parent), stops_(std::move(stopsInDialogUnits)), rows_(rows)
 {}
 
-TabStopDelegate* TabStopDelegate::install(QListWidget* list, QList<int> stopsInDialogUnits)
+TabStopDelegate* TabStopDelegate::install(QListWidget* list, QList<int> stopsInDialogUnits, RowHeight rows)
 {
-    auto* delegate = new TabStopDelegate(std::move(stopsInDialogUnits), list);
+    auto* delegate = new TabStopDelegate(std::move(stopsInDialogUnits), rows, list);
     list->setItemDelegate(delegate);
+    if (rows == RowHeight::Share) {
+        // A scroll bar across would take a row's room, and scrolling by the
+        // pixel would leave a row cut at the top or the foot.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list->setUniformItemSizes(true);
+    }
     return delegate;
 }
+
+TabStopDelegate* TabStopDelegate::wholeRows(QListWidget* list) { return install(list, {}, RowHeight::Share); }
 
 QList<TabStopDelegate::Column> TabStopDelegate::layout(const QString& text, const QFontMetrics& metrics) const
 {
@@ -82,6 +92,15 @@ QList<int> TabStopDelegate::columnStarts(const QString& text, const QFontMetrics
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (rows_ == RowHeight::Share) {
+        // The sliver of room under the last whole row shows no part of the next.
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && option.rect.bottom() >= view->viewport()->height()) return;
+    }
+    if (stops_.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString text = opt.text;
@@ -110,9 +129,19 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QList<Column> columns = layout(opt.text, QFontMetrics(opt.font));
-    size.setWidth(std::max(size.width(), columns.last().start + columns.last().width + 8));
+    if (!stops_.isEmpty()) {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QList<Column> columns = layout(opt.text, QFontMetrics(opt.font));
+        size.setWidth(std::max(size.width(), columns.last().start + columns.last().width + 8));
+    }
+    if (rows_ == RowHeight::Share) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && size.height() > 0) {
+            const int room = view->viewport()->height();
+            const int rows = std::max(1, room / size.height());
+            if (room / rows >= size.height()) size.setHeight(room / rows);
+        }
+    }
     return size;
 }

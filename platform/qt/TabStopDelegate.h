@@ -15,13 +15,26 @@
 // the second stop. A column with columns after it reaches at most two stops
 // past its start: a wider text drops its trailing blanks and, if still too
 // wide, is drawn narrower, so that no text is cut and the columns after it
-// stay under their headings.
+// stay under their headings. A list without stops draws its entries plainly.
+//
+// How tall a row is, the screen chooses: the height of its text, or a share of
+// the list's height, so that the list shows only whole rows and none is cut at
+// its foot.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
-    TabStopDelegate(QList<int> stopsInDialogUnits, QObject* parent);
+    enum class RowHeight {
+        Natural,  // the height of the row's text
+        Share,    // the list's height shared evenly among as many whole rows as fit
+    };
 
-    // Installs a delegate with these stops on the list.
-    static TabStopDelegate* install(QListWidget* list, QList<int> stopsInDialogUnits);
+    TabStopDelegate(QList<int> stopsInDialogUnits, RowHeight rows, QObject* parent);
+
+    // Installs a delegate with these stops and this row height on the list.
+    static TabStopDelegate* install(QListWidget* list, QList<int> stopsInDialogUnits,
+                                    RowHeight rows = RowHeight::Natural);
+    // Installs a delegate on the list that shares its height among whole rows
+    // and draws its entries plainly; the list scrolls only up and down.
+    static TabStopDelegate* wholeRows(QListWidget* list);
 
     // How a text's columns are laid out: each column's text, where it starts
     // and how wide it is drawn (in pixels from the text's left edge), and how
@@ -43,4 +56,5 @@ public:
 
 private:
     QList<int> stops_;
+    RowHeight rows_;
 };

@@ -41,4 +41,13 @@ public:
 
     // Shows the bill as the rules left it.
     void render();
+
+    // Inside the poster's frame: every text of the card stands within it.
+    static QRect posterInside();
+    // Where the federation's title stands on the poster.
+    static QPoint titlePlace();
+
+private:
+    void placeKey();
+    void layPoster();
 };

@@ -8,6 +8,7 @@
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/TabStopDelegate.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@ frmTelephone::frmTelephone()
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(geometry);
         l->setFont(arial(9));
+        TabStopDelegate::wholeRows(l);
         l->hide();
         return l;
     };

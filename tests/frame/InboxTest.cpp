@@ -1,4 +1,5 @@
 #include "support/MailFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "frame/GameState.h"
 #include "frame/screens/ModEmailsDisplay.h"
@@ -161,6 +162,30 @@ TEST_F(FrameInbox, AFailureIsReportedUnderTheHandlersName)
     ASSERT_EQ(dlg->shown.size(), 1u);
     EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("frmEmail.cmdReademail_Click")));
     EXPECT_TRUE(dlg->shown[0].text.contains(QStringLiteral("ModEmails.reademail(")));
+}
+
+// Ten mails and a long one: the list shows three whole lines of mails with no
+// scroll bar across, the message pane nine lines of the mail.
+TEST_F(FrameInbox, TheListAndTheMessageShowTheirRoom)
+{
+    QString longMail;
+    for (int i = 1; i <= 20; ++i) longMail += QStringLiteral("Line %1 of a long letter from the assistant.$").arg(i);
+    for (int i = 1; i <= 10; ++i)
+        addMail(QStringLiteral("00000000%1").arg(i),
+                QStringLiteral("Out Of Contract Super Middleweights: Jean-Philippe VANDERSTRAETEN %1").arg(i),
+                i == 1 ? longMail : QStringLiteral("Hello$"));
+    frmEmail* inbox = openInbox();
+    ASSERT_EQ(inbox->lstEmails->count(), 10);
+    click(0);
+    const geometry::OnScreen shown(inbox);
+    geometry::keepShot(inbox, QStringLiteral("inbox"));
+    geometry::expectNothingOverlaps(inbox);
+    geometry::expectListsShowWholeRows(inbox);
+    EXPECT_GE(inbox->lstEmails->viewport()->height() / inbox->lstEmails->sizeHintForRow(0), 3);
+    QPlainTextEdit* pane = inbox->txtEmailMsg;
+    const int margin = int(pane->document()->documentMargin());
+    EXPECT_GE((pane->viewport()->height() - 2 * margin) / pane->fontMetrics().lineSpacing(), 9);
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -207,4 +207,30 @@ TEST_F(FrameMainWindow, UnloadPutsBackTheMeasuredDesktopOnly)
     gs().screenwidth = gs().screenheight = 0;
 }
 
+// The manuals are found beside the program, as in the build folder, or where
+// an install puts them; a manual found nowhere is named beside the program.
+TEST_F(FrameMainWindow, TheManualsAreFoundBesideTheProgramOrWhereTheInstallPutsThem)
+{
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    const QString program = root.filePath(QStringLiteral("bin"));
+    const QString installed =
+        QDir::cleanPath(program + QLatin1Char('/') + QString::fromUtf8(BuildSettings::ManualsFromProgram));
+    EXPECT_TRUE(installed.endsWith(QStringLiteral("/share/doc/ringwright")));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    auto touch = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    EXPECT_EQ(MDIForm1::manualPath(QStringLiteral("manual.htm"), program), program + QStringLiteral("/manual.htm"));
+    touch(installed + QStringLiteral("/manual.htm"));
+    touch(installed + QStringLiteral("/manual.txt"));
+    for (const char* manual : {"manual.htm", "manual.txt"}) {
+        const QString name = QString::fromLatin1(manual);
+        EXPECT_EQ(MDIForm1::manualPath(name, program), installed + QLatin1Char('/') + name);
+    }
+    touch(program + QStringLiteral("/manual.txt"));
+    EXPECT_EQ(MDIForm1::manualPath(QStringLiteral("manual.txt"), program), program + QStringLiteral("/manual.txt"));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/MailFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "BuildSettings.h"
 #include "calendar/screens/frmCalendar.h"
@@ -160,11 +161,22 @@ TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
         {[o] { o->imgRight_Click(); }, [] { return Screens::get<frmGym>(); }},
         {[o] { o->imgTelephone_Click(); }, [] { return Screens::get<frmTelephone>(); }},
     };
+    MDIForm1::instance()->resize(1280, 1024);
     for (const auto& s : spots) {
         s.click();
         GameScreen* screen = s.screen();
-        EXPECT_TRUE(Screens::isShown(screen)) << screen->screenName().toStdString();
-        EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(screen)) << screen->screenName().toStdString();
+        SCOPED_TRACE(screen->screenName().toStdString());
+        EXPECT_TRUE(Screens::isShown(screen));
+        EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(screen));
+        // As a player sees it, with every list fuller than it can show: no
+        // texts overlap and every list shows whole rows.
+        for (QListWidget* list : screen->findChildren<QListWidget*>())
+            while (list->count() < 40) list->addItem(QStringLiteral("Entry %1").arg(list->count()));
+        const geometry::OnScreen shown(screen);
+        geometry::keepShot(screen, screen->screenName());
+        // The magazine's date and issue stand on its title banner.
+        geometry::expectNothingOverlaps(screen, QRect(), {QStringLiteral("imgIndex")});
+        geometry::expectListsShowWholeRows(screen);
     }
     for (const auto& d : dlg->shown) ADD_FAILURE() << d.text.toStdString();
     EXPECT_TRUE(dlg->shown.empty());
@@ -289,11 +301,38 @@ TEST_F(FrameOfficeInView, EveryWindowCarriesTheGamesIcon)
         return !icon.isNull() && icon.pixmap(game.size()).toImage().convertToFormat(game.format()) == game;
     };
     EXPECT_TRUE(carries(MDIForm1::instance()->windowIcon()));
+    EXPECT_EQ(MDIForm1::instance()->windowIcon().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     const std::vector<GameScreen*> screens = {
         Screens::get<frmOffice>(), Screens::get<frmEmail>(), Screens::get<frmCalendar>(), Screens::get<frmGym>(),
         Screens::get<frmFiles>(),  Screens::get<frmUBC>(),   Screens::get<frmTelephone>()};
     for (GameScreen* s : screens)
         EXPECT_TRUE(carries(Screens::subWindow(s)->windowIcon())) << s->screenName().toStdString();
+}
+
+// In a window smaller than the office the main window's area scrolls, and
+// scrolled to its end it shows the office's foot and right edge.
+TEST_F(FrameOfficeInView, ASmallWindowScrollsToTheWholeOffice)
+{
+    MDIForm1* main = MDIForm1::instance();
+    main->resize(760, 560);
+    const geometry::OnScreen shown(main);
+    ASSERT_TRUE(main->MDIForm_Load());
+    QCoreApplication::processEvents();
+    QMdiArea* area = Screens::area();
+    QMdiSubWindow* office = Screens::subWindow(Screens::get<frmOffice>());
+    ASSERT_GT(office->height(), area->viewport()->height());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect seen = area->viewport()->rect();
+    const QRect at(office->mapTo(area->viewport(), QPoint(0, 0)), office->size());
+    EXPECT_LE(at.bottom(), seen.bottom());
+    EXPECT_LE(at.right(), seen.right());
+    geometry::keepShot(main, QStringLiteral("office-small"));
+    geometry::expectNothingOverlaps(Screens::get<frmOffice>());
 }
 
 }  // namespace

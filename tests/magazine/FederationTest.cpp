@@ -1,5 +1,6 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "frame/GameState.h"
 #include "frame/screens/Screens.h"
@@ -276,6 +277,24 @@ TEST_F(MagazineFederation, TheDodPageGoesBackToItsFirstWeightLink)
     page->Form_LostFocus();
     EXPECT_EQ(page->webweight, 1);
     EXPECT_EQ(page->lstWebrankings->item(1)->text().section(TAB, 1, 1), QStringLiteral("First100 LAST100    "));
+}
+
+// Both pages as a player sees them after a weight link and a boxer were
+// picked: the title stands clear of the headings, no text covers another and
+// every list shows whole rows.
+TEST_F(MagazineFederation, EachPageShowsItsTitleHeadingsAndListsApart)
+{
+    bout(1, 1, 2, QStringLiteral("06/01/2007"));
+    const auto check = [](FederationPage* page, const QString& name) {
+        clickRow(page->lstWebrankings, 3);
+        ASSERT_FALSE(page->lblboxerdetails->text().isEmpty());
+        const geometry::OnScreen shown(page);
+        geometry::keepShot(page, name);
+        geometry::expectNothingOverlaps(page);
+        geometry::expectListsShowWholeRows(page);
+    };
+    check(pick<frmDOD>(1), QStringLiteral("dod"));
+    check(pick<frmUBC>(1), QStringLiteral("ubc"));
 }
 
 }  // namespace

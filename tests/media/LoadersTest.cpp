@@ -219,12 +219,12 @@ TEST_F(MediaLoaders, TitlesAndHeadersTakeTheirPlaces)
 {
     frmFightbill* bill = Screens::get<frmFightbill>();
     Fightbillgraphics(1);
-    EXPECT_EQ(bill->imgBillTitle->pos(), QPoint(Twips(6360), Twips(240)));
+    EXPECT_EQ(bill->imgBillTitle->pos(), frmFightbill::titlePlace());
     Fightbillgraphics(2);  // only the poster changes
-    EXPECT_EQ(bill->imgBillTitle->pos(), QPoint(Twips(6360), Twips(240)));
+    EXPECT_EQ(bill->imgBillTitle->pos(), frmFightbill::titlePlace());
     EXPECT_TRUE(shows(bill->imgBillTitle->pixmap(), "VELK-GBFWEBSITE-TITLE", "GIF"));
     Fightbillgraphics(0);
-    EXPECT_EQ(bill->imgBillTitle->pos(), QPoint(Twips(6000), Twips(50)));
+    EXPECT_EQ(bill->imgBillTitle->pos(), frmFightbill::titlePlace());
     EXPECT_TRUE(shows(screenPicture(bill), "FIGHTPOSTER2", "JPG"));
 
     for (QLabel* header : {Screens::get<frmEmail>()->imgEmail, Screens::get<frmWriteEmail>()->imgEmail}) {

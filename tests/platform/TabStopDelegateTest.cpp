@@ -1,4 +1,5 @@
 #include "platform/qt/TabStopDelegate.h"
+#include "support/ScreenGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,22 @@ TEST(PlatformTabStops, ColumnsStandAtTheirStops)
     EXPECT_LT(columns[1].start + columns[1].width, px(185));
     EXPECT_EQ(columns[3].start, px(185));
     EXPECT_EQ(columns[1].text, wide);  // nothing is cut
+}
+
+// A list that shares its height shows whole rows at any height, and a long
+// entry brings no scroll bar across.
+TEST(PlatformTabStops, ASharedHeightShowsOnlyWholeRows)
+{
+    for (int height : {47, 100, 137, 242}) {
+        SCOPED_TRACE(height);
+        QListWidget list;
+        list.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        TabStopDelegate::wholeRows(&list);
+        for (int i = 0; i < 30; ++i) list.addItem(QStringLiteral("Entry %1 ").arg(i).repeated(i == 3 ? 20 : 1));
+        list.resize(200, height);
+        const geometry::OnScreen shown(&list);
+        geometry::expectWholeRows(&list);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/CalendarFixture.h"
 
+#include "support/ScreenGeometry.h"
+
 #include "platform/EventScope.h"
 
 namespace {
@@ -195,6 +197,51 @@ TEST_F(SchedulingFightBill, TheCardViewNamesColoursAndMarksEachBout)
     }
     EXPECT_TRUE(screen()->lblBoxer[0]->styleSheet().contains(QStringLiteral("rgb(0, 0, 0)")));
     EXPECT_TRUE(screen()->lblBoxer[1]->styleSheet().contains(QStringLiteral("rgb(0, 0, 192)")));
+}
+
+// The poster as a player sees it with the longest names and nations of the
+// game and with short ones, his own boxer on the warm-up bout: in a UBC and in
+// a DOD week no two texts overlap, none covers the title picture or runs onto
+// the poster's frame.
+TEST_F(SchedulingFightBill, ThePosterShowsEveryTextWholeAndApart)
+{
+    for (const auto& row : crafted::rows(1))
+        if (row.at(QStringLiteral("booked")).toInt() == 1)
+            crafted::edit(1, row.at(QStringLiteral("rank")).toInt(),
+                          {{QStringLiteral("booked"), 0}, {QStringLiteral("fightno"), 0}});
+    const int card[8] = {1, 2, 10, 12, 40, 45, 96, 100};
+    crafted::edit(1, 100, {{QStringLiteral("player"), true}});
+    const char* const names[2][2] = {{"Jean-Philippe", "VANDERSTRAETEN"}, {"Al", "OH"}};
+    for (int pass = 0; pass < 4; ++pass) {
+        const int weekcount = 1 + pass % 2;
+        SCOPED_TRACE(pass);
+        for (int i = 0; i < 8; ++i)
+            crafted::edit(1, card[i],
+                          {{QStringLiteral("booked"), 1},
+                           {QStringLiteral("fightno"), i / 2 + 1},
+                           {QStringLiteral("Fname"), QString::fromLatin1(names[pass / 2][0])},
+                           {QStringLiteral("Sname"), QString::fromLatin1(names[pass / 2][1])},
+                           {QStringLiteral("nation"), QStringLiteral("Trinidad And Tobago")},
+                           {QStringLiteral("wins"), 148},
+                           {QStringLiteral("losses"), 148},
+                           {QStringLiteral("draws"), 48},
+                           {QStringLiteral("kos"), 148},
+                           {QStringLiteral("viewed"), true}});
+        setCareer({{QStringLiteral("weekcount"), weekcount}});
+        prepare(1);
+        frmFightbill* s = screen();
+        Screens::showScreen(s);
+        const geometry::OnScreen shown(s);
+        ASSERT_TRUE(s->lblBoxerd[6 + weekcount % 2]->text().endsWith(QStringLiteral("*v*p")));  // DOD ranks him first
+        geometry::keepShot(s, QStringLiteral("fightbill-%1-%2").arg(weekcount == 1 ? "ubc" : "dod").arg(pass / 2));
+        geometry::expectNothingOverlaps(s);
+        // Everything on the poster stands inside its frame.
+        for (const geometry::Shown& item : geometry::shownItems(s)) {
+            if (item.rect.left() < frmFightbill::posterInside().left() - 20) continue;  // the dark column
+            EXPECT_TRUE(frmFightbill::posterInside().contains(item.rect)) << item.name.toStdString();
+        }
+        geometry::expectListsShowWholeRows(s);
+    }
 }
 
 }  // namespace

@@ -597,58 +597,31 @@ QImage drawBelt(bool ubc)
 
 QImage drawWebTitle()
 {
+    // The band over the web pages: the ropes of a ring on a dark ground, under a gold rule.
     const int w = 661, h = 41;
-    QImage img = canvas(w, h, Qt::white);
+    QImage img = canvas(w, h, Qt::black);
     QPainter p(&img);
     setup(p);
-    // a browser's tool bar
-    verticalGradient(p, QRectF(0, 0, w, h), QColor(0xf1, 0xf3, 0xf6), QColor(0xc8, 0xcf, 0xd8));
-    p.fillRect(QRectF(0, h - 1, w, 1), QColor(0x8a, 0x94, 0xa2));
-    p.fillRect(QRectF(0, 0, w, 1), Qt::white);
-    auto roundButton = [&](QPointF c, bool forward) {
-        QRadialGradient g(c - QPointF(3, 4), 14);
-        g.setColorAt(0, QColor(0x6f, 0xa0, 0xe6));
-        g.setColorAt(1, QColor(0x1f, 0x4f, 0x9a));
-        p.setPen(QPen(QColor(0x17, 0x38, 0x70), 1));
-        p.setBrush(g);
-        p.drawEllipse(c, 12, 12);
-        QPainterPath a;
-        const double d = forward ? 1 : -1;
-        a.moveTo(c.x() + 6 * d, c.y());
-        a.lineTo(c.x() - 1 * d, c.y() - 6);
-        a.lineTo(c.x() - 1 * d, c.y() - 2.5);
-        a.lineTo(c.x() - 6 * d, c.y() - 2.5);
-        a.lineTo(c.x() - 6 * d, c.y() + 2.5);
-        a.lineTo(c.x() - 1 * d, c.y() + 2.5);
-        a.lineTo(c.x() - 1 * d, c.y() + 6);
-        a.closeSubpath();
+    verticalGradient(p, QRectF(0, 0, w, h), QColor(0x2a, 0x2e, 0x36), QColor(0x12, 0x14, 0x1a));
+    const QColor ropes[] = {QColor(0xc8, 0x26, 0x2e), QColor(0xee, 0xee, 0xee), QColor(0x24, 0x4c, 0x9a)};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 9 + i * 10;
+        QLinearGradient rg(0, y - 2.5, 0, y + 2.5);
+        rg.setColorAt(0, shade(ropes[i], 1.3));
+        rg.setColorAt(0.5, ropes[i]);
+        rg.setColorAt(1, shade(ropes[i], 0.5));
+        p.fillRect(QRectF(0, y - 2.5, w, 5), rg);
+        // the twist of the rope
+        p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+        for (double x = (i % 2) * 4; x < w; x += 8) p.drawLine(QPointF(x, y + 2.5), QPointF(x + 4, y - 2.5));
+    }
+    // the rope ties, where the ropes meet a post
+    for (double x : {110.0, 330.5, 551.0}) {
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPath(a);
-    };
-    roundButton(QPointF(20, 20.5), false);
-    roundButton(QPointF(48, 20.5), true);
-    // reload
-    p.setPen(QPen(QColor(0x4a, 0x55, 0x66), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(68, 13, 15, 15), 60 * 16, 280 * 16);
-    fillStar(p, QPointF(81, 14.5), 3.5, QColor(0x4a, 0x55, 0x66), 3, 0.5, 20);
-    // address field
-    QRectF addr(94, 9, 498, 23);
-    p.setPen(QPen(QColor(0x8d, 0x99, 0xaa), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(addr, 11, 11);
-    // a small globe in the field
-    const QPointF g(addr.left() + 14, addr.center().y());
-    p.setPen(QPen(QColor(0x3a, 0x7a, 0xc8), 1.2));
-    p.drawEllipse(g, 6.5, 6.5);
-    p.drawEllipse(QRectF(g.x() - 3, g.y() - 6.5, 6, 13));
-    p.drawLine(QPointF(g.x() - 6.5, g.y()), QPointF(g.x() + 6.5, g.y()));
-    // search glass at the end of the field
-    const QPointF s(addr.right() - 14, addr.center().y() - 1);
-    p.setPen(QPen(QColor(0x6a, 0x75, 0x86), 1.6));
-    p.drawEllipse(s, 4.5, 4.5);
-    p.drawLine(s + QPointF(3.2, 3.2), s + QPointF(7, 7));
+        p.setBrush(QColor(0x0c, 0x0d, 0x10, 200));
+        p.drawRect(QRectF(x - 3, 4, 6, 31));
+    }
+    p.fillRect(QRectF(0, h - 2, w, 2), pal::gold);
     p.end();
     return img;
 }
@@ -709,9 +682,9 @@ QImage drawFederationTitle(bool ubc)
     QPainter p(&img);
     setup(p);
     const QColor body = ubc ? pal::navy : QColor(0x1a, 0x5e, 0x3a);
-    // kept narrow and high in its box: on the fight bill the key stands to its right and
-    // the date line below it
-    QRectF plate(8, 6, 248, 82);
+    // kept narrow and low at the top of its box: on the fight bill the key stands to its
+    // right and the date line below it, on the DOD page the headings below it
+    QRectF plate(6, 4, 248, 66);
     QPainterPath shape;
     shape.addRoundedRect(plate, 14, 14);
     softShadow(p, shape, QPointF(3, 4), 5, 150);
@@ -729,8 +702,8 @@ QImage drawFederationTitle(bool ubc)
     p.setPen(QPen(QColor(0xf6, 0xdc, 0x8a, 150), 1));
     p.drawRoundedRect(plate.adjusted(6, 6, -6, -6), 9, 9);
     // the seal
-    const QPointF sc(plate.left() + 42, plate.center().y());
-    const double sr = 31;
+    const QPointF sc(plate.left() + 38, plate.center().y());
+    const double sr = 27;
     p.setPen(QPen(pal::goldDark, 1));
     p.setBrush(metalGradient(QPointF(sc.x() - sr, sc.y() - sr), QPointF(sc.x() + sr, sc.y() + sr), pal::gold));
     p.drawEllipse(sc, sr, sr);
@@ -743,7 +716,7 @@ QImage drawFederationTitle(bool ubc)
     // the seal carries the federation's letters under an arc of stars
     const QString letters = ubc ? QStringLiteral("UBC") : QStringLiteral("DOD");
     {
-        QFont f = font(17, QFont::Black);
+        QFont f = font(15, QFont::Black);
         p.setFont(f);
         p.setPen(QColor(0, 0, 0, 120));
         p.drawText(QRectF(sc.x() - 26, sc.y() - 11, 54, 24), Qt::AlignCenter, letters);
@@ -751,12 +724,12 @@ QImage drawFederationTitle(bool ubc)
         p.drawText(QRectF(sc.x() - 27, sc.y() - 12, 54, 24), Qt::AlignCenter, letters);
         for (int i = 0; i < 5; ++i) {
             const double a = (-90 + (i - 2) * 26) * M_PI / 180.0;
-            fillStar(p, QPointF(sc.x() + std::cos(a) * 17, sc.y() + std::sin(a) * 17), 2.8, pal::goldLight);
+            fillStar(p, QPointF(sc.x() + std::cos(a) * 14.5, sc.y() + std::sin(a) * 14.5), 2.4, pal::goldLight);
         }
-        fillStar(p, QPointF(sc.x(), sc.y() + 17), 2.8, pal::goldLight);
+        fillStar(p, QPointF(sc.x(), sc.y() + 14.5), 2.4, pal::goldLight);
     }
     // the name
-    const double tx = plate.left() + 84;
+    const double tx = plate.left() + 76;
     const double room = plate.right() - 16 - tx;
     auto line = [&](const QString& t, const QFont& f, double x, double y, const QColor& top, const QColor& bottom) {
         QPainterPath path;
@@ -774,8 +747,8 @@ QImage drawFederationTitle(bool ubc)
     if (ubc) {
         const QString l1 = QStringLiteral("UNIFIED BOXING");
         const QString l2 = QStringLiteral("COUNCIL");
-        QFont f1 = font(20, QFont::Black);
-        QFont f2 = font(26, QFont::Black);
+        QFont f1 = font(17, QFont::Black);
+        QFont f2 = font(23, QFont::Black);
         f2.setLetterSpacing(QFont::AbsoluteSpacing, 3);
         // both lines must stay inside the frame
         for (QFont* f : {&f1, &f2}) {
@@ -785,12 +758,12 @@ QImage drawFederationTitle(bool ubc)
                 if (f->letterSpacing() > 1) f->setLetterSpacing(QFont::AbsoluteSpacing, f->letterSpacing() - 0.5);
             }
         }
-        line(l1, f1, tx, plate.top() + 35, Qt::white, QColor(0xd8, 0xe0, 0xea));
-        line(l2, f2, tx, plate.top() + 66, pal::goldLight, pal::gold);
+        line(l1, f1, tx, plate.top() + 29, Qt::white, QColor(0xd8, 0xe0, 0xea));
+        line(l2, f2, tx, plate.top() + 55, pal::goldLight, pal::gold);
     } else {
         // the letters alone, large: a wordmark in the gold of the UBC's second line,
         // between two thin white rules
-        QFont f = font(50, QFont::Black);
+        QFont f = font(40, QFont::Black);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 7);
         while (QFontMetricsF(f).horizontalAdvance(letters) > room && f.pixelSize() > 8)
             f.setPixelSize(f.pixelSize() - 1);
@@ -801,7 +774,7 @@ QImage drawFederationTitle(bool ubc)
         const double baseline = plate.center().y() + fm.capHeight() / 2;
         line(letters, f, x, baseline, pal::goldLight, pal::gold);
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.4));
-        const double gap = 7;
+        const double gap = 6;
         p.drawLine(QPointF(x, baseline - fm.capHeight() - gap), QPointF(x + width, baseline - fm.capHeight() - gap));
         p.drawLine(QPointF(x, baseline + gap), QPointF(x + width, baseline + gap));
     }

@@ -83,6 +83,9 @@ std::vector<Entry> catalogue()
         const int s = size;
         list.push_back({n, {s, s}, Kind::Icon, [=] { return drawIcon(n, s); }});
     }
+    // The game's own icon at the sizes a desktop asks for.
+    for (int s : {32, 48, 64, 128, 256})
+        list.push_back({QStringLiteral("GAME-%1").arg(s), {s, s}, Kind::Icon, [=] { return drawIcon("GAME", s); }});
     return list;
 }
 

@@ -846,17 +846,25 @@ QImage drawCalendar()
     p.setPen(QPen(QColor(0xb8, 0xa8, 0x88), 1));
     p.setBrush(QColor(255, 255, 255, 120));
     p.drawRoundedRect(datePanel, 6, 6);
-    // a row of weekday initials under the date, as a diary page shows
-    const char* days = "SMTWTFS";
-    QFont df = font(9, QFont::Bold);
-    p.setFont(df);
-    for (int i = 0; i < 7; ++i) {
-        QRectF cell(38 + i * 29, 116, 22, 16);
+    // a printed flourish under the date: two fine rules meeting at a small diamond
+    {
+        const double y = 124, cx = w / 2.0;
+        const QColor ink(0x9a, 0x84, 0x5c, 150);
+        p.setPen(QPen(ink, 1));
+        p.drawLine(QPointF(44, y), QPointF(cx - 12, y));
+        p.drawLine(QPointF(cx + 12, y), QPointF(w - 44, y));
+        p.setPen(QPen(QColor(0x9a, 0x84, 0x5c, 70), 1));
+        p.drawLine(QPointF(64, y + 3), QPointF(cx - 16, y + 3));
+        p.drawLine(QPointF(cx + 16, y + 3), QPointF(w - 64, y + 3));
+        QPainterPath diamond;
+        diamond.moveTo(cx, y - 5);
+        diamond.lineTo(cx + 6, y);
+        diamond.lineTo(cx, y + 5);
+        diamond.lineTo(cx - 6, y);
+        diamond.closeSubpath();
         p.setPen(Qt::NoPen);
-        p.setBrush(i == 5 ? QColor(0xc8, 0x26, 0x2e, 200) : QColor(0x7a, 0x6a, 0x50, 40));
-        p.drawRoundedRect(cell, 3, 3);
-        p.setPen(i == 5 ? Qt::white : QColor(0x5a, 0x4a, 0x30));
-        p.drawText(cell, Qt::AlignCenter, QString(QChar(days[i])));
+        p.setBrush(ink);
+        p.drawPath(diamond);
     }
     // a light band under the buttons
     verticalGradient(p, QRectF(0, 138, w, 46), QColor(0x7a, 0x6a, 0x50, 0), QColor(0x7a, 0x6a, 0x50, 28));
@@ -1143,17 +1151,11 @@ QImage drawTelephone()
     p.setPen(QPen(QColor(0xb8, 0xa8, 0x88), 1));
     p.setBrush(pg2);
     p.drawRect(page);
-    // index tabs down the book's edge
-    const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    QFont tf = font(7, QFont::Bold);
-    p.setFont(tf);
-    for (int i = 0; i < 13; ++i) {
-        QRectF tab(page.right() - 1, 12 + i * 26, 9, 24);
-        p.setPen(QPen(QColor(0xa8, 0x98, 0x78), 0.8));
-        p.setBrush(i % 2 ? QColor(0xe8, 0xdc, 0xc0) : QColor(0xf4, 0xec, 0xd8));
-        p.drawRect(tab);
-        p.setPen(QColor(0x6a, 0x5a, 0x40));
-        p.drawText(tab, Qt::AlignCenter, QString(QChar(letters[i * 2])));
+    // the edges of the pages below, stacked along the book's side
+    for (int i = 0; i < 4; ++i) {
+        const double x = page.right() + 1 + i * 1.6;
+        p.setPen(QPen(i % 2 ? QColor(0xc8, 0xba, 0x9a) : QColor(0xf0, 0xe8, 0xd4), 1.2));
+        p.drawLine(QPointF(x, page.top() + 2 + i), QPointF(x, page.bottom() - 2 - i));
     }
     // ruled lines and the title strip
     p.fillRect(QRectF(page.left(), 30, page.width(), 1.5), QColor(0xc8, 0x30, 0x30, 120));

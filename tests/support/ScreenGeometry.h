@@ -1,0 +1,158 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QList>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+// What a player sees of a laid-out screen, and the checks that nothing on it
+// overlaps and nothing is cut.
+namespace geometry {
+
+// Shows the screen's window, as a player sees it, until the guard goes.
+class OnScreen {
+public:
+    explicit OnScreen(QWidget* screen) : window_(screen->window())
+    {
+        window_->show();
+        QCoreApplication::processEvents();
+    }
+    ~OnScreen() { window_->hide(); }
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+// Where a widget lies in the screen's coordinates.
+inline QRect placed(const QWidget* w, const QWidget* screen)
+{
+    return QRect(w->mapTo(screen, QPoint(0, 0)), w->size());
+}
+
+// The part of a picture that is painted: its pixels that are not transparent.
+inline QRect paintedPart(const QLabel* image)
+{
+    const QImage pic = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect r;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            if (qAlpha(pic.pixel(x, y)) > 0) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Where a label's text is drawn, in the label's own coordinates.
+inline QRect textRect(const QLabel* label)
+{
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return label->fontMetrics().boundingRect(room, flags, label->text());
+}
+
+// Something shown on the screen: its name and where it lies.
+struct Shown {
+    QString name;
+    QRect rect;
+};
+
+// The texts and pictures a player sees on the screen: every visible label
+// with text (where its text lies) and every visible picture (its painted part)
+// but the screen's own picture behind them all.
+inline std::vector<Shown> shownItems(const QWidget* screen)
+{
+    std::vector<Shown> out;
+    for (const QLabel* l : screen->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(screen)) continue;
+        // The screen's own picture lies behind everything.
+        if (l->objectName() == QLatin1String("screenPicture") || placed(l, screen).contains(screen->rect())) continue;
+        const QPoint at = l->mapTo(screen, QPoint(0, 0));
+        if (!l->pixmap().isNull()) {
+            const QRect painted = paintedPart(l);
+            if (!painted.isEmpty()) out.push_back({l->objectName(), painted.translated(at)});
+        } else if (!l->text().isEmpty()) {
+            out.push_back({l->objectName(), textRect(l).translated(at)});
+        }
+    }
+    return out;
+}
+
+// No two texts or pictures of the screen overlap, and every label's text lies
+// inside the label and inside `frame` (the screen when empty). A backdrop is a
+// picture drawn for texts to stand on (a banner with the date on it).
+inline void expectNothingOverlaps(const QWidget* screen, QRect frame = QRect(), const QStringList& backdrops = {})
+{
+    if (frame.isEmpty()) frame = screen->rect();
+    std::vector<Shown> items = shownItems(screen);
+    std::erase_if(items, [&](const Shown& item) { return backdrops.contains(item.name); });
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_TRUE(frame.contains(items[i].rect)) << items[i].name.toStdString() << " leaves its frame";
+        for (size_t j = i + 1; j < items.size(); ++j)
+            EXPECT_FALSE(items[i].rect.intersects(items[j].rect))
+                << items[i].name.toStdString() << " overlaps " << items[j].name.toStdString();
+    }
+    for (const QLabel* l : screen->findChildren<QLabel*>()) {
+        if (l->isVisibleTo(screen) && l->pixmap().isNull() && !l->text().isEmpty()) {
+            EXPECT_TRUE(l->contentsRect().contains(textRect(l))) << l->objectName().toStdString() << " cuts its text";
+        }
+    }
+}
+
+// The list shows whole rows: its viewport holds a whole number of rows, with
+// no more than a pixel per row to spare and no part of a row in it, it scrolls
+// by whole rows, and no horizontal scroll bar takes a row's room.
+inline void expectWholeRows(const QListWidget* list)
+{
+    SCOPED_TRACE(list->objectName().toStdString());
+    ASSERT_GT(list->count(), 0);
+    const int row = list->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    const int room = list->viewport()->height();
+    const int rows = room / row;
+    EXPECT_GE(rows, 1);
+    if (list->flow() == QListView::TopToBottom && list->isWrapping()) return;  // columns of links: no rows to cut
+    EXPECT_LE(room - rows * row, rows) << "a row of " << row << " px in " << room << " px";
+    // Under the last whole row no sliver of the next one shows.
+    if (list->isVisible() && room > rows * row) {
+        const QImage shown = list->viewport()->grab().toImage();
+        const QRgb ground = shown.pixel(shown.width() / 2, shown.height() - 1);
+        for (int y = rows * row; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != ground) {
+                    ADD_FAILURE() << "part of a row shows at y " << y;
+                    return;
+                }
+    }
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
+}
+
+// Every visible list of the screen shows whole rows.
+inline void expectListsShowWholeRows(const QWidget* screen)
+{
+    for (const QListWidget* l : screen->findChildren<QListWidget*>())
+        if (l->isVisibleTo(screen) && l->count() > 0) expectWholeRows(l);
+}
+
+// With RINGWRIGHT_SHOTS set to a folder, keeps a picture of the screen there.
+inline void keepShot(QWidget* screen, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("RINGWRIGHT_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace geometry
