@@ -4,6 +4,7 @@
 #include "media/screens/ModGraphics.h"
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
+#include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
 
 #include <algorithm>
@@ -67,7 +68,6 @@ frmAwards::frmAwards()
     lstResults->setObjectName(QStringLiteral("lstResults"));
     lstResults->setGeometry(TwipsRect(360, 5880, 5955, 735));
     lstResults->setFont(arial(9));
-    lstResults->setUniformItemSizes(true);
     lstResults->setStyleSheet(
         QStringLiteral("QListWidget { color: white; background: black; border: none; }"
                        "QScrollBar:vertical { background: #202020; width: 10px; margin: 0; }"
@@ -75,12 +75,7 @@ frmAwards::frmAwards()
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     // The ranking shows whole rows only: as many as its designed height holds.
-    lstResults->ensurePolished();
-    lstResults->addItem(QStringLiteral("1) 00000000 Name"));
-    const int row = std::max(1, lstResults->sizeHintForRow(0));
-    lstResults->clear();
-    const int frame = 2 * lstResults->frameWidth();
-    lstResults->setFixedHeight(std::max(1, (lstResults->height() - frame) / row) * row + frame);
+    TabStopDelegate::wholeRows(lstResults);
     lstResults->hide();
 
     picAwards = new QLabel(this);
