@@ -1,6 +1,5 @@
 #include "frame/screens/Screens.h"
 
-#include "frame/screens/MDIForm1.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/qt/Twips.h"
 
@@ -32,8 +31,6 @@ void GameScreen::closeBox() { Screens::hideScreen(this); }
 void GameScreen::setTwipsSize(int widthTwips, int heightTwips) { setFixedSize(Twips(widthTwips), Twips(heightTwips)); }
 
 namespace Screens {
-
-QMdiArea* area() { return MDIForm1::instance()->area(); }
 
 QIcon gameIcon()
 {

@@ -29,6 +29,8 @@ public:
 
 namespace Screens {
 
+// The main window's area that every screen opens in. The shell that puts the
+// game together provides it (making its main window on first use).
 QMdiArea* area();
 // The game's own icon, on the main window and every screen.
 QIcon gameIcon();

@@ -13,7 +13,7 @@
 #include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmOffice.h"

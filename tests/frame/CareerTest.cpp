@@ -3,7 +3,7 @@
 
 #include "frame/GameState.h"
 #include "frame/Progress.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"

@@ -3,7 +3,7 @@
 #include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 

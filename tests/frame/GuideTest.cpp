@@ -1,6 +1,6 @@
 #include "support/GameFixture.h"
 
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 

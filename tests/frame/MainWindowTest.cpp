@@ -4,7 +4,7 @@
 #include "BuildSettings.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSystem.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"

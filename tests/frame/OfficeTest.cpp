@@ -9,7 +9,7 @@
 #include "frame/ModEmails.h"
 #include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/frmGuide.h"
 #include "magazine/screens/frmBoxmag.h"
 #include "magazine/screens/frmDOD.h"

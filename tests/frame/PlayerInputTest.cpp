@@ -10,7 +10,7 @@
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/modErrorLog.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmOffice.h"

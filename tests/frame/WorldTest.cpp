@@ -6,7 +6,7 @@
 #include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "platform/Dao.h"

@@ -5,7 +5,7 @@
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFiles.h"
 #include "frame/ModSystem.h"
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmGuide.h"

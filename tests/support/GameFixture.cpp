@@ -3,7 +3,7 @@
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/modErrorLog.h"
-#include "frame/screens/OfficeView.h"
+#include "app/OfficeView.h"
 #include "frame/screens/Screens.h"
 #include "media/screens/ModSounds.h"
 #include "platform/Dao.h"

@@ -1,4 +1,4 @@
-#include "frame/screens/OfficeView.h"
+#include "app/OfficeView.h"
 
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"

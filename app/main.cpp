@@ -1,4 +1,4 @@
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "platform/qt/AppSetup.h"

@@ -1,4 +1,4 @@
-#include "frame/screens/MDIForm1.h"
+#include "app/MDIForm1.h"
 
 #include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
@@ -7,7 +7,7 @@
 #include "frame/ModSetup.h"
 #include "frame/ModSystem.h"
 #include "frame/modErrorLog.h"
-#include "frame/screens/OfficeView.h"
+#include "app/OfficeView.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
@@ -38,6 +38,8 @@ QString versionText()
            QString::number(BuildSettings::VersionRevision);
 }
 }  // namespace
+
+QMdiArea* Screens::area() { return MDIForm1::instance()->area(); }
 
 MDIForm1* MDIForm1::instance()
 {
