@@ -4,10 +4,10 @@
 #include "frame/GameState.h"
 
 #include "BuildSettings.h"
+#include "app/OfficeView.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSystem.h"
 #include "frame/modErrorLog.h"
-#include "app/OfficeView.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"

@@ -4,6 +4,7 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
 #include "calendar/screens/frmCalendar.h"
 #include "fightnight/ModFightNight.h"
@@ -13,7 +14,6 @@
 #include "frame/GameState.h"
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmOffice.h"

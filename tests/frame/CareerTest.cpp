@@ -1,9 +1,9 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "frame/GameState.h"
 #include "frame/Progress.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"

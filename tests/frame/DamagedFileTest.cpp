@@ -1,9 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
-#include "app/MDIForm1.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 

@@ -2,9 +2,9 @@
 #include "support/GameFixture.h"
 
 #include "BuildSettings.h"
+#include "app/MDIForm1.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSystem.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"

@@ -2,6 +2,7 @@
 #include "support/ScreenGeometry.h"
 
 #include "BuildSettings.h"
+#include "app/MDIForm1.h"
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFiles.h"
@@ -9,7 +10,6 @@
 #include "frame/ModEmails.h"
 #include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/frmGuide.h"
 #include "magazine/screens/frmBoxmag.h"
 #include "magazine/screens/frmDOD.h"

@@ -3,6 +3,7 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
@@ -10,7 +11,6 @@
 #include "frame/ModEmails.h"
 #include "frame/ModSetup.h"
 #include "frame/modErrorLog.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmOffice.h"

@@ -1,12 +1,12 @@
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "frame/GameState.h"
 #include "frame/ModNames.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSetupBoxerRecord.h"
 #include "frame/ModWeightCount.h"
 #include "frame/Progress.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "platform/Dao.h"

@@ -1,11 +1,11 @@
 #include "frame/GameState.h"
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
 #include "files/screens/frmFiles.h"
 #include "frame/ModSystem.h"
-#include "app/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
 #include "frame/screens/frmGuide.h"

@@ -1,9 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "app/OfficeView.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/modErrorLog.h"
-#include "app/OfficeView.h"
 #include "frame/screens/Screens.h"
 #include "media/screens/ModSounds.h"
 #include "platform/Dao.h"
