@@ -2,6 +2,7 @@
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
 #include "platform/qt/AppSetup.h"
+#include "platform/qt/CloseOnSignal.h"
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 
     MDIForm1::setDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MDIForm1* main = MDIForm1::instance();
+    CloseOnSignals(main);
     main->showMaximized();
     Screens::show<frmOffice>();
     // Let the window reach the screen first: the start-up draws its progress on the office.

@@ -43,7 +43,29 @@ const std::vector<FieldSpec>& gameDataFields()
         for (const char* n : history) f.push_back({n, dbDouble});
         // The player's share of the bouts settled so far in a fight night that
         // has not ended; credited with the rest of the night.
-        f.push_back({"nightincome", dbDouble});
+        f.push_back({"nightincome", dbDouble, true});
+        return f;
+    }();
+    return fields;
+}
+
+const std::vector<FieldSpec>& emailFields()
+{
+    using namespace dao;
+    static const std::vector<FieldSpec> fields = {{"Header", dbText},  {"Date", dbText},     {"From", dbText},
+                                                  {"Subject", dbText}, {"Saved", dbBoolean}, {"Message", dbMemo}};
+    return fields;
+}
+
+const std::vector<FieldSpec>& boxMagFields()
+{
+    static const std::vector<FieldSpec> fields = [] {
+        static std::vector<QByteArray> names;
+        for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
+            for (int slot = 1; slot <= 4; ++slot)
+                names.push_back(QByteArray(ModWeightCount::names(c).singular) + QByteArray::number(slot));
+        std::vector<FieldSpec> f;
+        for (const QByteArray& n : names) f.push_back({n.constData(), dao::dbMemo});
         return f;
     }();
     return fields;
@@ -64,10 +86,13 @@ void setup2()
         db->append(def);
         // Each table is whole or absent: it is committed the moment it is complete.
         dao::unit::commitRunning();
-    } else if (!db->hasField(QStringLiteral("GameData"), QStringLiteral("nightincome"))) {
-        // A career begun before the night's share was kept gets its field now.
-        db->appendField(QStringLiteral("GameData"), QStringLiteral("nightincome"), dao::dbDouble);
-        dao::unit::commitRunning();
+    } else {
+        // A career saved before a field was added gets the field now.
+        for (const auto& f : gameDataFields())
+            if (f.appended && !db->hasField(QStringLiteral("GameData"), QString::fromLatin1(f.name))) {
+                db->appendField(QStringLiteral("GameData"), QString::fromLatin1(f.name), f.type);
+                dao::unit::commitRunning();
+            }
     }
     ERL(4);
     BoxMag();
@@ -97,10 +122,7 @@ void BoxMag()
     if (!modDatabase::TableExists(*db, QStringLiteral("BoxMag"))) {
         ERL(3);
         dao::TableDef def(QStringLiteral("BoxMag"));
-        for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
-            for (int slot = 1; slot <= 4; ++slot)
-                def.CreateField(QString::fromLatin1(ModWeightCount::names(c).singular) + QString::number(slot),
-                                dao::dbMemo);
+        for (const auto& f : boxMagFields()) def.CreateField(QString::fromLatin1(f.name), f.type);
         ERL(5);
         db->append(def);
         ERL(6);
