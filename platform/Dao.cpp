@@ -1457,6 +1457,7 @@ void copyDatabase(const QString& sourcePath, const QString& destinationPath)
         removeDatabaseFiles(temp);
         fail(vberr::PathFileAccessError, "DAO.DBEngine", QStringLiteral("Could not write '%1'.").arg(destinationPath));
     }
+    stepDone("backup-renamed");
 }
 
 bool isWholeDatabase(const QString& path, const QStringList& tables)
