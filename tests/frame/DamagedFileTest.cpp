@@ -16,6 +16,92 @@
 
 namespace {
 
+// A disk that fills up: while `full`, every file the engine opens from now on
+// refuses to grow or to be written, as a full disk does.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "ringwright-full-disk";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.pAppData = real_;
+        vfs_.xOpen = &FullDisk::open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FullDisk()
+    {
+        full = false;
+        sqlite3_vfs_register(real_, 1);
+        sqlite3_vfs_unregister(&vfs_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    static inline bool full = false;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+        File* f = of(file);
+        f->base.pMethods = nullptr;
+        const int rc = real->xOpen(real, name, f->real(), flags, outFlags);
+        if (rc == SQLITE_OK) f->base.pMethods = methods();
+        return rc;
+    }
+    static const sqlite3_io_methods* methods()
+    {
+        static const sqlite3_io_methods m = [] {
+            sqlite3_io_methods io{};
+            io.iVersion = 2;
+            io.xClose = [](sqlite3_file* f) { return of(f)->real()->pMethods->xClose(of(f)->real()); };
+            io.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+                return of(f)->real()->pMethods->xRead(of(f)->real(), b, n, o);
+            };
+            io.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+                return full ? SQLITE_FULL : of(f)->real()->pMethods->xWrite(of(f)->real(), b, n, o);
+            };
+            io.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+                return full ? SQLITE_FULL : of(f)->real()->pMethods->xTruncate(of(f)->real(), n);
+            };
+            io.xSync = [](sqlite3_file* f, int fl) { return of(f)->real()->pMethods->xSync(of(f)->real(), fl); };
+            io.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+                return of(f)->real()->pMethods->xFileSize(of(f)->real(), n);
+            };
+            io.xLock = [](sqlite3_file* f, int l) { return of(f)->real()->pMethods->xLock(of(f)->real(), l); };
+            io.xUnlock = [](sqlite3_file* f, int l) { return of(f)->real()->pMethods->xUnlock(of(f)->real(), l); };
+            io.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+                return of(f)->real()->pMethods->xCheckReservedLock(of(f)->real(), r);
+            };
+            io.xFileControl = [](sqlite3_file* f, int op, void* a) {
+                return of(f)->real()->pMethods->xFileControl(of(f)->real(), op, a);
+            };
+            io.xSectorSize = [](sqlite3_file* f) { return of(f)->real()->pMethods->xSectorSize(of(f)->real()); };
+            io.xDeviceCharacteristics = [](sqlite3_file* f) {
+                return of(f)->real()->pMethods->xDeviceCharacteristics(of(f)->real());
+            };
+            io.xShmMap = [](sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
+                return full ? SQLITE_FULL : of(f)->real()->pMethods->xShmMap(of(f)->real(), pg, sz, extend, p);
+            };
+            io.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+                return of(f)->real()->pMethods->xShmLock(of(f)->real(), o, n, fl);
+            };
+            io.xShmBarrier = [](sqlite3_file* f) { of(f)->real()->pMethods->xShmBarrier(of(f)->real()); };
+            io.xShmUnmap = [](sqlite3_file* f, int d) { return of(f)->real()->pMethods->xShmUnmap(of(f)->real(), d); };
+            return io;
+        }();
+        return &m;
+    }
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+};
+
 // A game file damaged on disk meets the start and the next day step: each
 // damage gets a message that names the file and says what the player can do,
 // and the damaged file is never quietly replaced.
@@ -394,6 +480,49 @@ TEST_F(FrameDamagedFile, TheGameFileAloneIsTheCareerBetweenEvents)
     const QDate day = dateOf(path(kGameFile));
     EXPECT_TRUE(day.isValid());
     EXPECT_EQ(dateOf(copy), day);
+}
+
+// A full disk is a full disk, not damage: a save from before the rollback
+// journal cannot be opened at the start, a day step cannot be written during
+// play; each time the player reads that the disk is full, no rollback is
+// offered and nothing is renamed; with room again the career goes on.
+TEST_F(FrameDamagedFile, AFullDiskIsNotCalledDamaged)
+{
+    startGame();
+    dao::copyDatabase(path(kGameFile), path(kBackupFile));
+    dao::closeConnection(path(kGameFile));
+    exec(path(kGameFile), "PRAGMA journal_mode=WAL");
+    const QByteArray before = read(path(kGameFile));
+    FullDisk disk;
+    FullDisk::full = true;
+    dlg->shown.clear();
+    MDIForm1::setDataFolder(dir.path());
+    EXPECT_FALSE(MDIForm1::instance()->MDIForm_Load());
+    ModSetup::releasefolder();
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_TRUE(
+        said().front().text.startsWith(QStringLiteral("The game file cannot be opened because the disk is full:")))
+        << said().front().text.toStdString();
+    EXPECT_EQ(read(path(kGameFile)), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvo.mdb.damaged"))));
+
+    FullDisk::full = false;
+    EXPECT_TRUE(MDIForm1::instance()->MDIForm_Load());
+    const QDate day = dateOf(path(kGameFile));
+    FullDisk::full = true;
+    dlg->shown.clear();
+    EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { ModCalendar::updatecalendar(false); });
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_TRUE(
+        said().front().text.startsWith(QStringLiteral("The game file cannot be written because the disk is full:")))
+        << said().front().text.toStdString();
+    FullDisk::full = false;
+    EXPECT_EQ(dateOf(path(kGameFile)), day);
+    EXPECT_TRUE(
+        EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { ModCalendar::updatecalendar(false); }));
+    EXPECT_EQ(dateOf(path(kGameFile)), day.addDays(1));
+    ModSetup::releasefolder();
+    dao::closeConnection(path(kGameFile));
 }
 
 }  // namespace
