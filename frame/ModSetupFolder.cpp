@@ -127,15 +127,16 @@ Finding inspect(const QString& path)
     if (look.state() != dao::FileState::Sound && look.state() != dao::FileState::Damaged)
         return notNow(look.state(), look.detail());
 
-    const QString backup = info.dir().filePath(kBackupFile);
-    QString advice = QStringLiteral(
-        "Please move it out of the game folder to start a new career, or put an undamaged "
-        "copy in its place, then start the game again.");
-    if (isgamefile(backup))
-        advice += QStringLiteral(" Its backup ") + QDir::toNativeSeparators(backup) +
-                  QStringLiteral(" is whole: renamed to ") + kGameFile +
-                  QStringLiteral(", it takes the damaged file's place.");
     auto damaged = [&](const QString& what) -> Finding {
+        // Looked at only when needed: the whole backup is read through.
+        const QString backup = info.dir().filePath(kBackupFile);
+        QString advice = QStringLiteral(
+            "Please move it out of the game folder to start a new career, or put an undamaged "
+            "copy in its place, then start the game again.");
+        if (isgamefile(backup))
+            advice += QStringLiteral(" Its backup ") + QDir::toNativeSeparators(backup) +
+                      QStringLiteral(" is whole: renamed to ") + kGameFile +
+                      QStringLiteral(", it takes the damaged file's place.");
         return {Verdict::Damaged, QStringLiteral("The game file is damaged") + what + QStringLiteral(":") + kCrLf +
                                       shown + kCrLf + kCrLf + advice};
     };
