@@ -1,6 +1,9 @@
+#include "frame/GameState.h"
 #include "frame/screens/MDIForm1.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
+#include "platform/Dao.h"
+#include "platform/GameFolder.h"
 #include "platform/qt/AppSetup.h"
 #include "platform/qt/CloseOnSignal.h"
 #include "platform/qt/QtDialogs.h"
@@ -28,5 +31,8 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     if (!main->MDIForm_Load()) return 1;
-    return app.exec();
+    const int code = app.exec();
+    // The game file is closed whole, its log folded back, before the program ends.
+    dao::closeConnection(GamePath(kGameFile));
+    return code;
 }

@@ -4,11 +4,13 @@
 #include "platform/TextCompare.h"
 #include "platform/VbText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -542,11 +544,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
     try {
         // Reading the schema tells a database from any other file.
         execRaw(*c, "PRAGMA schema_version", "DAO.DBEngine");
-        // A rollback journal: every commit lands in the file itself, so that
-        // between two events the game file alone is the whole career (a
-        // copy of it is the career; no log waits to be folded back). The
-        // journal is kept between commits, which saves making it anew.
-        execRaw(*c, "PRAGMA journal_mode=PERSIST", "DAO.DBEngine");
+        execRaw(*c, "PRAGMA journal_mode=WAL", "DAO.DBEngine");
         execRaw(*c, "PRAGMA synchronous=NORMAL", "DAO.DBEngine");
     } catch (...) {
         c->close();
@@ -1316,6 +1314,34 @@ void unitExec(Connection& c, const std::string& sql)
              QString::fromStdString(sql) + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
+// The log is folded back into the game file as soon as the program is idle
+// after a commit: between two events the file alone is the whole career (a
+// copy of it is the career), while the event itself never waits for the
+// disk. The fold syncs the log and the file as a commit would. Until it has
+// run, the log holds the work as safely as the file would.
+bool g_foldPending = false;
+
+void foldNow()
+{
+    g_foldPending = false;
+    if (depth() > 0) {
+        // An event is still running (a question of it waiting): after it.
+        g_foldPending = true;
+        QTimer::singleShot(50, [] { foldNow(); });
+        return;
+    }
+    for (const auto& [path, weak] : registry())
+        if (auto c = weak.lock(); c && c->db && !c->inTxn)
+            sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void scheduleFold()
+{
+    if (g_foldPending || !QCoreApplication::instance()) return;
+    g_foldPending = true;
+    QTimer::singleShot(0, [] { foldNow(); });
+}
+
 // Commits the running transaction; a failed commit is rolled back and reported.
 void commit(Connection& c)
 {
@@ -1329,6 +1355,7 @@ void commit(Connection& c)
         ++g_generation;
         throw;
     }
+    scheduleFold();
 }
 }  // namespace
 
@@ -1394,7 +1421,25 @@ void commitRunning()
     }
 }
 
+void abandon()
+{
+    if (g_txnConn && g_txnConn->inTxn && g_txnConn->db) {
+        ++g_generation;
+        sqlite3_exec(g_txnConn->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        g_txnConn->inTxn = false;
+    }
+    g_txnConn.reset();
+    frames().clear();
+}
+
 }  // namespace unit
+
+void closeAllConnections()
+{
+    QStringList paths;
+    for (const auto& [path, weak] : registry()) paths << path;
+    for (const QString& path : paths) closeConnection(path);
+}
 
 void closeConnection(const QString& path)
 {
@@ -1520,9 +1565,9 @@ FileState fileStateOf(int resultCode, int systemError)
 
 FileLook::FileLook(const QString& path)
 {
-    // Read-write where the file allows it, so that the journal of a commit a
-    // crash cut short is rolled back as the game's own connection would;
-    // nothing else is written.
+    // Read-write where the file allows it, so that what a crash left (a cut
+    // off commit, a log without its index) is recovered as the game's own
+    // connection would; nothing else is written.
     const int mode = QFileInfo(path).isWritable() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, mode, nullptr);
     if (rc != SQLITE_OK) {

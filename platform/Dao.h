@@ -237,6 +237,9 @@ void end(bool success);  // the innermost event ends: commit, or roll back its o
 int depth();             // events running
 // Commits what the running unit has written and goes on in a new unit.
 void commitRunning();
+// The program ends inside an event: what the running events wrote is undone,
+// and no event is open any more.
+void abandon();
 // Tests: the next unit statement that starts with `statement` ("SAVEPOINT",
 // "RELEASE", "ROLLBACK", "COMMIT") fails as the engine would fail it.
 void failNext(const char* statement);
@@ -246,6 +249,9 @@ void failNext(const char* statement);
 // so that the file can be renamed or deleted. Open databases and recordsets on it
 // fail from now on; the next open makes a new connection.
 void closeConnection(const QString& path);
+// Closes every connection (the end of the program): each file is left whole,
+// its log folded back.
+void closeAllConnections();
 // Copies a database file whole, through SQLite's online backup, into a temporary
 // file renamed over the destination. Commits the running unit first.
 void copyDatabase(const QString& sourcePath, const QString& destinationPath);

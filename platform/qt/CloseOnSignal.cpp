@@ -1,5 +1,9 @@
 #include "platform/qt/CloseOnSignal.h"
 
+#include "platform/Dao.h"
+#include "platform/EventScope.h"
+
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -7,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 int g_pipe[2] = {-1, -1};
@@ -35,6 +40,15 @@ void CloseOnSignals(QWidget* window)
         char bytes[16];
         while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
         }
-        if (target) target->close();
+        if (!EventScope::busy() && !QApplication::activeModalWidget()) {
+            if (target) target->close();
+            return;
+        }
+        // An event is running, or its question waits for an answer the
+        // player will not give: its half-done work is undone, everything
+        // written before is left whole in the game file, and the game ends.
+        dao::unit::abandon();
+        dao::closeAllConnections();
+        std::_Exit(0);
     });
 }

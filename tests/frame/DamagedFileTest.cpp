@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -467,13 +468,14 @@ TEST_F(FrameDamagedFile, NoNewCareerBesideABackupOrAKeptFile)
     }
 }
 
-// Between two events the game file alone is the whole career: a copy of it
-// without its companion files opens at the same day.
+// Between two events (the program idle) the game file alone is the whole
+// career: a copy of it without its companion files opens at the same day.
 TEST_F(FrameDamagedFile, TheGameFileAloneIsTheCareerBetweenEvents)
 {
     startGame();
     for (int day = 0; day < 3; ++day)
         EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { ModCalendar::updatecalendar(false); });
+    QCoreApplication::processEvents();
     const QString copy = path(QStringLiteral("copy.mdb"));
     ASSERT_TRUE(QFile::copy(path(kGameFile), copy));
     EXPECT_TRUE(ModSetup::isgamefile(copy));
@@ -482,16 +484,15 @@ TEST_F(FrameDamagedFile, TheGameFileAloneIsTheCareerBetweenEvents)
     EXPECT_EQ(dateOf(copy), day);
 }
 
-// A full disk is a full disk, not damage: a save from before the rollback
-// journal cannot be opened at the start, a day step cannot be written during
-// play; each time the player reads that the disk is full, no rollback is
+// A full disk is a full disk, not damage: the game file cannot be opened at
+// the start (its log's index cannot be made), a day step cannot be written
+// during play; each time the player reads that the disk is full, no rollback is
 // offered and nothing is renamed; with room again the career goes on.
 TEST_F(FrameDamagedFile, AFullDiskIsNotCalledDamaged)
 {
     startGame();
     dao::copyDatabase(path(kGameFile), path(kBackupFile));
     dao::closeConnection(path(kGameFile));
-    exec(path(kGameFile), "PRAGMA journal_mode=WAL");
     const QByteArray before = read(path(kGameFile));
     FullDisk disk;
     FullDisk::full = true;
