@@ -178,6 +178,8 @@ int crash(const Args& args)
         ++broken;
     };
     const QStringList longRun = {QStringLiteral("--years"), QStringLiteral("1000")};
+    // An aimed child that never meets its step ends by itself instead.
+    const QStringList aimed = {QStringLiteral("--years"), QStringLiteral("2")};
     for (int k = 0; k < args.kills && broken == 0; ++k) {
         const Child c = runChild(args, args.seed + static_cast<std::uint64_t>(k), folder, longRun,
                                  std::uniform_int_distribution<unsigned>(0, 1500)(rng));
@@ -206,7 +208,7 @@ int crash(const Args& args)
     if (broken == 0) {
         const Child c =
             runChild(args, args.seed + 1000, folder,
-                     longRun + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-written")}, std::nullopt);
+                     aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-written")}, std::nullopt);
         ++kills;
         if (!c.killed) {
             std::printf("crash: no backup was made\n%s", c.out.constData());
@@ -229,17 +231,20 @@ int crash(const Args& args)
         if (!QFile::exists(backup)) {
             // A backup is made by the first booking.
             runChild(args, args.seed + 2000, folder,
-                     longRun + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-renamed")}, std::nullopt);
+                     aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-renamed")}, std::nullopt);
         }
         const QDate backupDate = SoakCheck::gamedate(backup);
         {
+            // No longer a database, its log gone with it.
             QFile f(file);
-            if (!f.open(QIODevice::ReadWrite)) return 1;
-            f.write(QByteArray(100, 'z'));  // the file's header: no longer a database
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+            f.write(QByteArray(8192, 'z'));
+            QFile::remove(file + QStringLiteral("-wal"));
+            QFile::remove(file + QStringLiteral("-shm"));
         }
         const Child c =
             runChild(args, args.seed + 3000, folder,
-                     longRun + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
+                     aimed + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
         ++kills;
         if (!c.killed) {
             std::printf("crash: the rollback did not reach %s\n%s", step, c.out.constData());
