@@ -1,7 +1,11 @@
 #include "app/MDIForm1.h"
+#include "frame/GameState.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmOffice.h"
+#include "platform/Dao.h"
+#include "platform/GameFolder.h"
 #include "platform/qt/AppSetup.h"
+#include "platform/qt/CloseOnSignal.h"
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
@@ -21,6 +25,7 @@ int main(int argc, char* argv[])
     // Never larger than the desktop, even where nothing maximizes the window.
     if (const QScreen* screen = main->screen())
         main->resize(main->size().boundedTo(screen->availableGeometry().size()));
+    CloseOnSignals(main);
     main->showMaximized();
     Screens::show<frmOffice>();
     // Let the window reach the screen first: the start-up draws its progress on the office.
@@ -30,5 +35,8 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     if (!main->MDIForm_Load()) return 1;
-    return app.exec();
+    const int code = app.exec();
+    // The game file is closed whole, its log folded back, before the program ends.
+    dao::closeConnection(GamePath(kGameFile));
+    return code;
 }

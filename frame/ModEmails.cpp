@@ -1,5 +1,7 @@
 #include "frame/ModEmails.h"
 
+#include "frame/ModSetup.h"
+
 #include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
@@ -248,12 +250,7 @@ void emailsetup()
     if (!modDatabase::TableExists(*db, QStringLiteral("Email"))) {
         ERL(3);
         dao::TableDef def(QStringLiteral("Email"));
-        def.CreateField(QStringLiteral("Header"), dao::dbText);
-        def.CreateField(QStringLiteral("Date"), dao::dbText);
-        def.CreateField(QStringLiteral("From"), dao::dbText);
-        def.CreateField(QStringLiteral("Subject"), dao::dbText);
-        def.CreateField(QStringLiteral("Saved"), dao::dbBoolean);
-        def.CreateField(QStringLiteral("Message"), dao::dbMemo);
+        for (const auto& f : ModSetup::emailFields()) def.CreateField(QString::fromLatin1(f.name), f.type);
         ERL(4);
         db->append(def);
         dao::unit::commitRunning();

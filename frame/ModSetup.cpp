@@ -43,10 +43,32 @@ const std::vector<FieldSpec>& gameDataFields()
         for (const char* n : history) f.push_back({n, dbDouble});
         // The player's share of the bouts settled so far in a fight night that
         // has not ended; credited with the rest of the night.
-        f.push_back({"nightincome", dbDouble});
+        f.push_back({"nightincome", dbDouble, true});
         // The game day on which the last awards ceremony ended: on 31 December
         // the year's ceremony holds the calendar until it has been held.
-        f.push_back({"awardsheld", dbDate});
+        f.push_back({"awardsheld", dbDate, true});
+        return f;
+    }();
+    return fields;
+}
+
+const std::vector<FieldSpec>& emailFields()
+{
+    using namespace dao;
+    static const std::vector<FieldSpec> fields = {{"Header", dbText},  {"Date", dbText},     {"From", dbText},
+                                                  {"Subject", dbText}, {"Saved", dbBoolean}, {"Message", dbMemo}};
+    return fields;
+}
+
+const std::vector<FieldSpec>& boxMagFields()
+{
+    static const std::vector<FieldSpec> fields = [] {
+        static std::vector<QByteArray> names;
+        for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
+            for (int slot = 1; slot <= 4; ++slot)
+                names.push_back(QByteArray(ModWeightCount::names(c).singular) + QByteArray::number(slot));
+        std::vector<FieldSpec> f;
+        for (const QByteArray& n : names) f.push_back({n.constData(), dao::dbMemo});
         return f;
     }();
     return fields;
@@ -68,16 +90,12 @@ void setup2()
         // Each table is whole or absent: it is committed the moment it is complete.
         dao::unit::commitRunning();
     } else {
-        // A career begun before a field was added to the record gets it now.
-        const auto& fields = gameDataFields();
-        bool added = false;
-        for (std::size_t i = kFirstLaterGameDataField; i < fields.size(); ++i) {
-            const QString name = QString::fromLatin1(fields[i].name);
-            if (db->hasField(QStringLiteral("GameData"), name)) continue;
-            db->appendField(QStringLiteral("GameData"), name, fields[i].type);
-            added = true;
-        }
-        if (added) dao::unit::commitRunning();
+        // A career saved before a field was added gets the field now.
+        for (const auto& f : gameDataFields())
+            if (f.appended && !db->hasField(QStringLiteral("GameData"), QString::fromLatin1(f.name))) {
+                db->appendField(QStringLiteral("GameData"), QString::fromLatin1(f.name), f.type);
+                dao::unit::commitRunning();
+            }
     }
     ERL(4);
     BoxMag();
@@ -107,10 +125,7 @@ void BoxMag()
     if (!modDatabase::TableExists(*db, QStringLiteral("BoxMag"))) {
         ERL(3);
         dao::TableDef def(QStringLiteral("BoxMag"));
-        for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
-            for (int slot = 1; slot <= 4; ++slot)
-                def.CreateField(QString::fromLatin1(ModWeightCount::names(c).singular) + QString::number(slot),
-                                dao::dbMemo);
+        for (const auto& f : boxMagFields()) def.CreateField(QString::fromLatin1(f.name), f.type);
         ERL(5);
         db->append(def);
         ERL(6);

@@ -12,11 +12,15 @@ namespace ModSetup {
 // folder cannot be used; empty when all is well. The game does not go on
 // after such a message, and it never touches a file elsewhere.
 QString preparefolder(const QString& folder);
-// What the player must be told about a game file that is there but damaged:
-// it does not read as a sound database, or a table of the career or of a
-// weight class has lost one of its fields. Names the file and what the player
-// can do; empty for a sound file, a missing or empty one (a new career starts
-// there) and one that only lacks whole tables (they are built again).
+// What the player must be told about a game file that is there but cannot be
+// played: it does not read as a sound database, a table the game keeps has
+// lost one of its fields, or what every rule relies on does not hold (one
+// career record, 100 boxers a class with each place of both rankings held
+// once, numbers where numbers are kept); or it cannot be opened right now (in
+// use by another program, the disk full, unreadable for now). Names the file
+// and what the player can do; empty for a sound file, a missing or empty one
+// (a new career starts there) and one that only lacks whole tables or fields
+// the start adds (they are built again).
 QString damagedfile(const QString& path);
 // Gives the folder up (the end of the run; tests).
 void releasefolder();
@@ -61,13 +65,16 @@ void getmanager(int managerno);
 // change nothing.
 void credits(int weightcode);
 
-// The career record's fields, in the order they are created. Those from
-// kFirstLaterGameDataField on were added to the record later: a file without
-// them is whole, and gains them at its next start.
+// The career record's fields, in the order they are created.
 struct FieldSpec {
     const char* name;
     dao::FieldType type;
+    // Added after the first careers were saved: the start adds it to a file
+    // that lacks it.
+    bool appended = false;
 };
 const std::vector<FieldSpec>& gameDataFields();
-inline constexpr std::size_t kFirstLaterGameDataField = 79;
+// The mail table's fields and the magazine table's (a text for each class's four reports).
+const std::vector<FieldSpec>& emailFields();
+const std::vector<FieldSpec>& boxMagFields();
 }  // namespace ModSetup

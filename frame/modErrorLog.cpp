@@ -10,6 +10,7 @@
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace modErrorLog {
@@ -79,6 +80,29 @@ void ReportError(const QString& handlerName)
 {
     const ErrObject e = Err();
     g_saved = ErrObject();
+
+    // A file another program holds, or a full disk, is not a fault of the
+    // career: the player reads what to do, and no backup is offered.
+    if (e.Number == dao::err::FileBusy || e.Number == dao::err::FileLocked || e.Number == dao::err::DiskFull) {
+        try {
+            const QString shown = QDir::toNativeSeparators(GamePath(kGameFile));
+            const QString said =
+                e.Number == dao::err::DiskFull
+                    ? QStringLiteral("The game file cannot be written because the disk is full:") + kCrLf + shown +
+                          kCrLf + kCrLf +
+                          QStringLiteral(
+                              "What you just did was not saved. Please make room on the disk, then try "
+                              "again.")
+                    : QStringLiteral("The game file is in use by another program:") + kCrLf + shown + kCrLf + kCrLf +
+                          QStringLiteral(
+                              "What you just did was not saved. Please close the other program, then try "
+                              "again.");
+            MsgBox(said, vb::vbExclamation + vb::vbOKOnly, defaultMsgTitle());
+        } catch (...) {
+        }
+        Err().Clear();
+        return;
+    }
 
     // Nothing below may fail the report.
     try {

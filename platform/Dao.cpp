@@ -4,16 +4,21 @@
 #include "platform/TextCompare.h"
 #include "platform/VbText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimer>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -29,7 +34,11 @@ namespace dao {
 namespace {
 // Bumped when work is undone (a rollback): every row read before is stale.
 std::uint64_t g_generation = 1;
+// A few seconds for another program to let go of the file.
+int g_lockWait = 5000;
 }  // namespace
+
+int lockWait() { return g_lockWait; }
 
 // Every row of a table as the connection holds it: read once in stored order,
 // then kept equal to the file by the recordsets' own writes. Work undone, a
@@ -531,7 +540,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
             return CaseCompareUtf8(static_cast<const char*>(a), la, static_cast<const char*>(b), lb);
         },
         nullptr);
-    sqlite3_busy_timeout(c->db, 2000);
+    sqlite3_busy_timeout(c->db, lockWait());
     try {
         // Reading the schema tells a database from any other file.
         execRaw(*c, "PRAGMA schema_version", "DAO.DBEngine");
@@ -542,6 +551,7 @@ std::shared_ptr<Connection> connect(const QString& path, bool create)
         throw;
     }
     identify(key, c->device, c->inode);
+    if (gameHold().path() == key) gameHold().follow();
     registry()[key] = c;
     resident() = c;
     return c;
@@ -1304,6 +1314,34 @@ void unitExec(Connection& c, const std::string& sql)
              QString::fromStdString(sql) + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
+// The log is folded back into the game file as soon as the program is idle
+// after a commit: between two events the file alone is the whole career (a
+// copy of it is the career), while the event itself never waits for the
+// disk. The fold syncs the log and the file as a commit would. Until it has
+// run, the log holds the work as safely as the file would.
+bool g_foldPending = false;
+
+void foldNow()
+{
+    g_foldPending = false;
+    if (depth() > 0) {
+        // An event is still running (a question of it waiting): after it.
+        g_foldPending = true;
+        QTimer::singleShot(50, [] { foldNow(); });
+        return;
+    }
+    for (const auto& [path, weak] : registry())
+        if (auto c = weak.lock(); c && c->db && !c->inTxn)
+            sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void scheduleFold()
+{
+    if (g_foldPending || !QCoreApplication::instance()) return;
+    g_foldPending = true;
+    QTimer::singleShot(0, [] { foldNow(); });
+}
+
 // Commits the running transaction; a failed commit is rolled back and reported.
 void commit(Connection& c)
 {
@@ -1317,6 +1355,7 @@ void commit(Connection& c)
         ++g_generation;
         throw;
     }
+    scheduleFold();
 }
 }  // namespace
 
@@ -1382,7 +1421,25 @@ void commitRunning()
     }
 }
 
+void abandon()
+{
+    if (g_txnConn && g_txnConn->inTxn && g_txnConn->db) {
+        ++g_generation;
+        sqlite3_exec(g_txnConn->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        g_txnConn->inTxn = false;
+    }
+    g_txnConn.reset();
+    frames().clear();
+}
+
 }  // namespace unit
+
+void closeAllConnections()
+{
+    QStringList paths;
+    for (const auto& [path, weak] : registry()) paths << path;
+    for (const QString& path : paths) closeConnection(path);
+}
 
 void closeConnection(const QString& path)
 {
@@ -1440,10 +1497,12 @@ void copyDatabase(const QString& sourcePath, const QString& destinationPath)
         removeDatabaseFiles(temp);
         fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine", QString::fromUtf8(sqlite3_errstr(rc)));
     }
+    stepDone("backup-written");
     if (!renameDatabase(temp, destinationPath)) {
         removeDatabaseFiles(temp);
         fail(vberr::PathFileAccessError, "DAO.DBEngine", QStringLiteral("Could not write '%1'.").arg(destinationPath));
     }
+    stepDone("backup-renamed");
 }
 
 bool isWholeDatabase(const QString& path, const QStringList& tables)
@@ -1454,6 +1513,7 @@ bool isWholeDatabase(const QString& path, const QStringList& tables)
         sqlite3_close_v2(db);
         return false;
     }
+    sqlite3_busy_timeout(db, lockWait());
     bool whole = false;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
@@ -1476,37 +1536,115 @@ bool isWholeDatabase(const QString& path, const QStringList& tables)
     return whole;
 }
 
-std::optional<std::map<QString, QStringList>> tableColumns(const QString& path)
+void setLockWait(int milliseconds)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
+    g_lockWait = milliseconds;
+    for (const auto& [path, weak] : registry())
+        if (auto c = weak.lock(); c && c->db) sqlite3_busy_timeout(c->db, milliseconds);
+}
+
+FileState fileStateOf(int resultCode, int systemError)
+{
+    switch (resultCode & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return FileState::Sound;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return FileState::InUse;
+        case SQLITE_FULL: return FileState::DiskFull;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // a schema the engine cannot make sense of
+            return FileState::Damaged;
+        default: break;
+    }
+    if (systemError == ENOSPC || systemError == EDQUOT) return FileState::DiskFull;
+    return FileState::Unreadable;
+}
+
+FileLook::FileLook(const QString& path)
+{
+    // Read-write where the file allows it, so that what a crash left (a cut
+    // off commit, a log without its index) is recovered as the game's own
+    // connection would; nothing else is written.
+    const int mode = QFileInfo(path).isWritable() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, mode, nullptr);
+    if (rc != SQLITE_OK) {
+        failed(rc);
+        return;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, lockWait());
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW &&
+        QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) != QByteArrayLiteral("ok")) {
+        state_ = FileState::Damaged;
+        detail_ = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) failed(rc);
+    if (state_ != FileState::Sound) return;
+    stmt = nullptr;
+    rc = sqlite3_prepare_v2(db_,
+                            "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                            "WHERE m.type = 'table'",
+                            -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            columns_[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))]
+                << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        columns_.clear();
+        failed(rc);
+    }
+}
+
+FileLook::~FileLook() { sqlite3_close_v2(db_); }
+
+void FileLook::failed(int rc)
+{
+    if (state_ != FileState::Sound) return;
+    state_ = fileStateOf(rc, db_ ? sqlite3_system_errno(db_) : 0);
+    if (state_ == FileState::Sound) state_ = FileState::Unreadable;
+    detail_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+std::optional<std::vector<double>> FileLook::numbers(const QString& sql)
+{
+    if (state_ != FileState::Sound) return std::nullopt;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr);
+    std::vector<double> row;
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) row.push_back(sqlite3_column_double(stmt, i));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        failed(rc);
         return std::nullopt;
     }
-    std::map<QString, QStringList> tables;
-    bool sound = false;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        sound = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
-    sqlite3_finalize(stmt);
-    stmt = nullptr;
-    if (sound && sqlite3_prepare_v2(db,
-                                    "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
-                                    "WHERE m.type = 'table'",
-                                    -1, &stmt, nullptr) == SQLITE_OK) {
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            tables[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))]
-                << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
-        sound = rc == SQLITE_DONE;
-    } else {
-        sound = false;
+    return row;
+}
+
+FileState probeWrite(const QString& path, QString* detail)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, lockWait());
+        rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(stmt);
+    const FileState state = fileStateOf(rc, db ? sqlite3_system_errno(db) : 0);
+    if (detail && state != FileState::Sound)
+        *detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close_v2(db);
-    if (!sound) return std::nullopt;
-    return tables;
+    return state;
 }
 
 bool removeDatabaseFiles(const QString& path)
@@ -1524,7 +1662,122 @@ bool renameDatabase(const QString& from, const QString& to)
     releaseIdle(to);
     for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(to + QString::fromLatin1(suffix));
     // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) return false;
+    syncFolderOf(to);
+    if (gameHold().path() == canonical(to)) gameHold().follow();
+    return true;
+}
+
+namespace {
+bool syncFile(int fd) { return ::fsync(fd) == 0; }
+StepHook g_stepHook = nullptr;
+}  // namespace
+
+bool copyFileDurably(const QString& from, const QString& to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty())
+        if (out.write(chunk) != chunk.size()) return false;
+    if (in.error() != QFileDevice::NoError || !out.flush() || !syncFile(out.handle())) return false;
+    out.close();
+    syncFolderOf(to);
+    return out.error() == QFileDevice::NoError;
+}
+
+bool keepFileAs(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+        syncFolderOf(to);
+        return true;
+    }
+    return copyFileDurably(from, to);
+}
+
+void syncFolderOf(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    syncFile(fd);
+    ::close(fd);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    dev_t da = 0, db = 0;
+    ino_t ia = 0, ib = 0;
+    return identify(a, da, ia) && identify(b, db, ib) && da == db && ia == ib;
+}
+
+namespace {
+// A byte far beyond what the engine locks in a file of its own.
+constexpr off_t kHoldByte = 0x30000000;
+
+bool lockHoldByte(int fd)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kHoldByte;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+}  // namespace
+
+FileHold::Result FileHold::take(const QString& path)
+{
+    release();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Failed;
+    if (!lockHoldByte(fd)) {
+        const int why = errno;
+        ::close(fd);
+        return why == EAGAIN || why == EACCES ? HeldElsewhere : Failed;
+    }
+    fd_ = fd;
+    path_ = canonical(path);
+    return Held;
+}
+
+void FileHold::release()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+void FileHold::follow()
+{
+    if (fd_ < 0) return;
+    struct stat held {};
+    dev_t device = 0;
+    ino_t inode = 0;
+    if (::fstat(fd_, &held) != 0 || !identify(path_, device, inode)) return;
+    if (held.st_dev == device && held.st_ino == inode) return;
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    if (!lockHoldByte(fd)) {
+        ::close(fd);
+        return;
+    }
+    ::close(fd_);
+    fd_ = fd;
+}
+
+FileHold& gameHold()
+{
+    static FileHold hold;
+    return hold;
+}
+
+void setStepHook(StepHook hook) { g_stepHook = hook; }
+
+void stepDone(const char* step)
+{
+    if (g_stepHook) g_stepHook(step);
 }
 
 }  // namespace dao

@@ -54,7 +54,10 @@ constexpr long BadCriteria = 3077;
 constexpr long TableExists = 3010;
 constexpr long DatabaseExists = 3204;
 constexpr long NotADatabase = 3343;
-constexpr long EngineFailure = 3000;  // plus SQLite's primary result code
+constexpr long EngineFailure = 3000;          // plus SQLite's primary result code
+constexpr long FileBusy = EngineFailure + 5;  // another program holds the file past the lock wait
+constexpr long FileLocked = EngineFailure + 6;
+constexpr long DiskFull = EngineFailure + 13;
 }  // namespace err
 
 // A field's value, as the old variant type carried it: empty (Null), Boolean,
@@ -234,6 +237,9 @@ void end(bool success);  // the innermost event ends: commit, or roll back its o
 int depth();             // events running
 // Commits what the running unit has written and goes on in a new unit.
 void commitRunning();
+// The program ends inside an event: what the running events wrote is undone,
+// and no event is open any more.
+void abandon();
 // Tests: the next unit statement that starts with `statement` ("SAVEPOINT",
 // "RELEASE", "ROLLBACK", "COMMIT") fails as the engine would fail it.
 void failNext(const char* statement);
@@ -243,6 +249,9 @@ void failNext(const char* statement);
 // so that the file can be renamed or deleted. Open databases and recordsets on it
 // fail from now on; the next open makes a new connection.
 void closeConnection(const QString& path);
+// Closes every connection (the end of the program): each file is left whole,
+// its log folded back.
+void closeAllConnections();
 // Copies a database file whole, through SQLite's online backup, into a temporary
 // file renamed over the destination. Commits the running unit first.
 void copyDatabase(const QString& sourcePath, const QString& destinationPath);
@@ -252,10 +261,93 @@ bool removeDatabaseFiles(const QString& path);
 // opens, passes the engine's integrity check and has them all. Read only; the
 // shared connections are not touched.
 bool isWholeDatabase(const QString& path, const QStringList& tables);
-// The columns of each table the file holds (by table name), read only; nullopt
-// when the file does not open as a sound database (its quick check fails).
-std::optional<std::map<QString, QStringList>> tableColumns(const QString& path);
-// Renames a database file over another (companion files of the target go first).
+
+// What a look at a database file found. The engine's answer decides: a file
+// busy or locked is in use by another program, a full disk is a full disk, a
+// file that does not read as a database or fails the engine's quick check is
+// damaged, and any other failure leaves it unreadable for now.
+enum class FileState { Sound, Damaged, InUse, DiskFull, Unreadable };
+FileState fileStateOf(int resultCode, int systemError);
+
+// A read-only look at a database file through a connection of its own (the
+// shared connections are not touched). It waits for a lock as the game does.
+class FileLook {
+public:
+    // Opens the file and runs the engine's quick check.
+    explicit FileLook(const QString& path);
+    ~FileLook();
+    FileLook(const FileLook&) = delete;
+    FileLook& operator=(const FileLook&) = delete;
+
+    FileState state() const { return state_; }
+    // The engine's words for a state other than Sound.
+    const QString& detail() const { return detail_; }
+    // Every table's columns, by table name (empty unless sound).
+    const std::map<QString, QStringList>& columns() const { return columns_; }
+    // The first row of a query, as numbers; nullopt when the file fails it
+    // (the state then says why).
+    std::optional<std::vector<double>> numbers(const QString& sql);
+
+private:
+    void failed(int rc);
+    sqlite3* db_ = nullptr;
+    FileState state_ = FileState::Sound;
+    QString detail_;
+    std::map<QString, QStringList> columns_;
+};
+
+// Whether a write could begin on the file now, waiting for a lock as the game
+// does; Sound when it could. Nothing is written.
+FileState probeWrite(const QString& path, QString* detail = nullptr);
+
+// How long the game's connections wait for a lock another program holds
+// before the statement fails as busy (milliseconds; tests shorten it).
+void setLockWait(int milliseconds);
+int lockWait();
+
+// Renames a database file over another (companion files of the target go
+// first), and makes the new name last.
 bool renameDatabase(const QString& from, const QString& to);
+
+// Plain files, each step made to last before the next one begins.
+// Copies a file byte for byte to a new name (replacing what was there).
+bool copyFileDurably(const QString& from, const QString& to);
+// Gives a file a second name (a hard link, or a copy where the disk has none).
+bool keepFileAs(const QString& from, const QString& to);
+// Makes the renames and removals in a file's folder last.
+void syncFolderOf(const QString& path);
+// Whether two names are one file.
+bool sameFile(const QString& a, const QString& b);
+
+// A game file held by one running copy of the game. The hold goes with the
+// file itself, whatever name or folder it is reached by, and ends with the
+// program; no lock file is involved.
+class FileHold {
+public:
+    enum Result { Held, HeldElsewhere, Failed };
+    FileHold() = default;
+    ~FileHold() { release(); }
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+    // Holds the file (created empty when missing).
+    Result take(const QString& path);
+    void release();
+    // Moves the hold to the file that now has the name, if it was replaced.
+    void follow();
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
+// The game's own hold: taken at the start, moved along when the game file is
+// replaced (rollback, new career), given up at the end.
+FileHold& gameHold();
+
+// Each finished step of the backup copy and of the rollback swap is told here
+// by name (the crash test stops the program between two of them).
+using StepHook = void (*)(const char* step);
+void setStepHook(StepHook hook);
+void stepDone(const char* step);
 
 }  // namespace dao

@@ -8,12 +8,15 @@
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
+#include "platform/Dao.h"
 #include "platform/GameFolder.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+
+#include <unistd.h>
 #include <QMenuBar>
 #include <QSysInfo>
 
@@ -66,10 +69,19 @@ TEST_F(FrameMainWindow, AFolderTheGameCannotUseEndsTheStartWithAClearMessage)
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write("999999999\nringwright\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
+    // A folder of that name is not a running copy.
+    const QString lockFolder = path(QStringLiteral("lockfolder"));
+    QDir().mkpath(lockFolder + QStringLiteral("/ringwright.lock"));
+    // Another copy plays the same save, reached through a second folder.
     const QString running = path(QStringLiteral("running"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
     QDir().mkpath(running);
-    QLockFile otherCopy(running + QStringLiteral("/ringwright.lock"));
-    ASSERT_TRUE(otherCopy.tryLock(0));
+    QDir().mkpath(elsewhere);
+    dao::FileHold otherCopy;
+    ASSERT_EQ(otherCopy.take(elsewhere + QStringLiteral("/zarvo.mdb")), dao::FileHold::Held);
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere + QStringLiteral("/zarvo.mdb")).constData(),
+                     QFile::encodeName(running + QStringLiteral("/zarvo.mdb")).constData()),
+              0);
     const QString readOnly = path(QStringLiteral("readonly"));
     QDir().mkpath(readOnly);
     {
@@ -89,9 +101,10 @@ TEST_F(FrameMainWindow, AFolderTheGameCannotUseEndsTheStartWithAClearMessage)
     } cases[] = {
         {path(QStringLiteral("blocked/ringwright")), false,
          QStringLiteral("The game folder cannot be created or written:"), path(QStringLiteral("blocked/ringwright"))},
-        {running, false, QStringLiteral("Ringwright is already running with this game folder:"), running},
+        {running, false, QStringLiteral("Ringwright is already running with this game file:"), running},
         {readOnly, false, QStringLiteral("The game file cannot be written:"), readOnly + QStringLiteral("/zarvo.mdb")},
         {stale, true, QString(), QString()},
+        {lockFolder, true, QString(), QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());

@@ -1,3 +1,4 @@
+#include "platform/qt/CloseOnSignal.h"
 #include "platform/qt/ListClick.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <csignal>
 
 namespace {
 
@@ -125,3 +131,30 @@ TEST(PlatformListClick, AListFilledAnewStartsAtItsTop)
 }
 
 }  // namespace
+
+// A termination request from the system closes the window as its close box
+// does: the window hears a close event and hides.
+TEST(PlatformCloseOnSignal, TermAndHangupCloseTheWindowLikeItsCloseBox)
+{
+    class Window : public QWidget {
+    public:
+        int closes = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++closes;
+            event->accept();
+        }
+    };
+    for (const int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        Window window;
+        CloseOnSignals(&window);
+        window.show();
+        ::raise(sig);
+        while (window.closes == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_EQ(window.closes, 1);
+        EXPECT_FALSE(window.isVisible());
+    }
+}

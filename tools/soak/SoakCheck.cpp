@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -112,18 +113,57 @@ std::optional<Broken> classRules(sqlite3* db, int c)
         return broken(QStringLiteral("one opponent per booked boxer, at most four bouts per card"),
                       t + QStringLiteral(": ") + cards.join(QStringLiteral("; ")));
 
-    QStringList records;
+    // The rules every row keeps, each a condition that names the rows breaking it.
+    const struct {
+        const char* rule;
+        const char* where;
+    } rowRules[] = {
+        {"fights = wins + losses + draws, kos <= wins", "fights <> wins + losses + draws OR kos > wins"},
+        {"recent fights = rwins + rlosses + rdraws, rkos <= rwins",
+         "rfights <> rwins + rlosses + rdraws OR rkos > rwins"},
+        {"no negative count", "min(wins, losses, draws, kos, fights, rwins, rlosses, rdraws, rkos, rfights) < 0"},
+        {"booked and fightno set together",
+         "(booked > 0) <> (fightno > 0) OR booked < 0 OR fightno NOT BETWEEN 0 AND 4"},
+        {"the four offer fields all -1 or all an offer",
+         "(contractfightsoffer = -1) + (contractrankoffer = -1) + (contractvalueoffer = -1) + "
+         "(contractpercentoffer = -1) NOT IN (0, 4)"},
+        {"out of contract: contract terms and value 0",
+         "contractfights = 0 AND (contractrank <> 0 OR contractvalue <> 0 OR contractpercent <> 0 OR value <> 0)"},
+        {"under contract: no demands",
+         "contractfights > 0 AND (wantfights <> 0 OR wantrank <> 0 OR wantvalue <> 0 OR wantpercent <> 0)"},
+        {"contract fields within their ranges",
+         "contractfights < 0 OR contractpercent NOT BETWEEN 0 AND 100 OR contractrank < 0 OR contractvalue < 0"},
+        {"attributes 0 to 100, endurance 0 to 1000",
+         "min(power, defence, speed, accuracy, resistance) < 0 OR max(power, defence, speed, accuracy, resistance) > "
+         "100 OR endurance NOT BETWEEN 0 AND 1000"},
+        {"training levels 0 to 3, days and injury not negative",
+         "min(trainendurance, trainpower, traindefence, trainspeed, trainaccuracy, trainresistance) < 0 OR "
+         "max(trainendurance, trainpower, traindefence, trainspeed, trainaccuracy, trainresistance) > 3 OR "
+         "traindays < 0 OR traininjury < 0"},
+        {"an empty text is one space",
+         "coalesce(sparemanager, '') = '' OR coalesce(injurymessage, '') = '' OR coalesce(injurytext, '') = '' OR "
+         "coalesce(rhistory, '') = '' OR coalesce(history, '') = ''"},
+        {"numbers where numbers are kept",
+         "typeof(wins) = 'text' OR typeof(rank) <> 'integer' OR typeof(gbfrank) <> 'integer' OR typeof(value) = "
+         "'text' OR typeof(contractvalue) = 'text' OR typeof(endurance) = 'text' OR typeof(booked) <> 'integer'"},
+    };
+    for (const auto& r : rowRules) {
+        QStringList rows;
+        query(db, QStringLiteral("SELECT rowid FROM ") + q + QStringLiteral(" WHERE ") + QLatin1String(r.where),
+              [&](sqlite3_stmt* st) { rows << QStringLiteral("row %1").arg(sqlite3_column_int64(st, 0)); });
+        if (!rows.isEmpty())
+            return broken(QLatin1String(r.rule), t + QStringLiteral(": ") + rows.join(QStringLiteral(", ")));
+    }
+
+    // The player's boxer is managed under the player's name.
+    QStringList stable;
     query(db,
-          QStringLiteral("SELECT rowid, fights, wins, losses, draws, kos FROM ") + q +
-              QStringLiteral(" WHERE fights <> wins + losses + draws OR kos > wins"),
-          [&](sqlite3_stmt* st) {
-              records << QStringLiteral("row %1 (%2 = %3+%4+%5, kos %6)")
-                             .arg(sqlite3_column_int64(st, 0))
-                             .arg(text(st, 1), text(st, 2), text(st, 3), text(st, 4), text(st, 5));
-          });
-    if (!records.isEmpty())
-        return broken(QStringLiteral("fights = wins + losses + draws, kos <= wins"),
-                      t + QStringLiteral(": ") + records.join(QStringLiteral(", ")));
+          QStringLiteral("SELECT b.rowid FROM ") + q +
+              QStringLiteral(" b, GameData g WHERE b.player <> 0 AND b.manager IS NOT g.playername"),
+          [&](sqlite3_stmt* st) { stable << QStringLiteral("row %1").arg(sqlite3_column_int64(st, 0)); });
+    if (!stable.isEmpty())
+        return broken(QStringLiteral("the player's boxer has the player as manager"),
+                      t + QStringLiteral(": ") + stable.join(QStringLiteral(", ")));
 
     QStringList names;
     query(db, QStringLiteral("SELECT rowid, Fname, Sname, name, manager FROM ") + q, [&](sqlite3_stmt* st) {
@@ -140,6 +180,7 @@ std::optional<Broken> classRules(sqlite3* db, int c)
 QStringList monthFields()
 {
     QStringList f;
+    f << QStringLiteral("currentincome") << QStringLiteral("currentexpense");
     for (int m = 1; m <= 12; ++m)
         f << QStringLiteral("balance%1").arg(m) << QStringLiteral("income%1").arg(m)
           << QStringLiteral("expense%1").arg(m) << QStringLiteral("historyincome%1").arg(m)
@@ -188,6 +229,35 @@ std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
     return std::nullopt;
 }
 
+// Every mail: a plain nine-digit code or an offer code naming a class and a
+// rank, a date no later than the game's, and never saved.
+std::optional<Broken> mailRules(sqlite3* db)
+{
+    static const QRegularExpression header(QStringLiteral("^(0\\d{8}|(OFF|NEG|REF)(0[1-9]|1[0-5])(0\\d\\d|100))$"));
+    QDate today;
+    query(db, QStringLiteral("SELECT datecount FROM GameData"),
+          [&](sqlite3_stmt* st) { today = QDate::fromString(text(st, 0), Qt::ISODate); });
+    QStringList bad;
+    if (!query(db, QStringLiteral("SELECT rowid, Header, Date, Saved, typeof(Saved) FROM Email"),
+               [&](sqlite3_stmt* st) {
+                   const QString code = text(st, 1);
+                   const QDate date = QDate::fromString(text(st, 2), QStringLiteral("dd/MM/yyyy"));
+                   QString fault;
+                   if (!header.match(code).hasMatch() || (code.endsWith(QLatin1String("000")) && !code.startsWith('0')))
+                       fault = QStringLiteral("Header ") + code;
+                   else if (!date.isValid() || (today.isValid() && date > today))
+                       fault = QStringLiteral("Date ") + text(st, 2);
+                   else if (text(st, 4) != QLatin1String("integer") || sqlite3_column_int(st, 3) != 0)
+                       fault = QStringLiteral("Saved ") + text(st, 3);
+                   if (!fault.isEmpty()) bad << QStringLiteral("row %1 %2").arg(sqlite3_column_int64(st, 0)).arg(fault);
+               }))
+        return broken(QStringLiteral("mail table readable"), QStringLiteral("Email"));
+    if (!bad.isEmpty())
+        return broken(QStringLiteral("every mail has its code, its date and is not saved"),
+                      QStringLiteral("Email: ") + bad.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Broken> check(const QString& path, const std::vector<QDate>& dates)
@@ -204,6 +274,7 @@ std::optional<Broken> check(const QString& path, const std::vector<QDate>& dates
         return broken(QStringLiteral("integrity_check ok"), integrity);
     for (int cls = 1; cls <= ModWeightCount::ClassCount; ++cls)
         if (auto b = classRules(c.db, cls)) return b;
+    if (auto b = mailRules(c.db)) return b;
     return careerRules(c.db, dates);
 }
 

@@ -4,9 +4,11 @@
 
 SoakDialogs::SoakDialogs(std::mt19937_64& rng, QString managerName) : rng_(rng), managerName_(std::move(managerName)) {}
 
-int SoakDialogs::msgBox(const QString&, int style, const QString&)
+int SoakDialogs::msgBox(const QString&, int style, const QString& title)
 {
     ++boxes;
+    // The player always takes the offered backup (the crash test's rollbacks).
+    if (title == QLatin1String("Database Rollback") && (style & 7) == vb::vbYesNo) return vb::vbYes;
     std::vector<int> allowed;
     switch (style & 7) {
         case vb::vbOKCancel: allowed = {vb::vbOK, vb::vbCancel}; break;

@@ -4,7 +4,8 @@
 #include <random>
 
 // The player of a soak run: every message box is answered with one of the
-// answers its buttons allow, drawn at random; every input box (the manager's
+// answers its buttons allow, drawn at random (the offer of the backup is
+// always taken); every input box (the manager's
 // name) gets the name the run was started with.
 class SoakDialogs : public Dialogs {
 public:

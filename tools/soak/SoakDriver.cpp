@@ -16,7 +16,9 @@
 #include "scheduling/ModTelephone.h"
 #include "tools/soak/SoakDialogs.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <optional>
@@ -33,6 +35,7 @@ struct SoakDriver::State {
     std::optional<OfferDraft> draft;
     std::optional<GameError> failure;
     QString failedHandler;
+    QString backupstamp;
     std::vector<QMetaObject::Connection> links;
 
     explicit State(Options o) : opt(std::move(o)), rng(opt.seed ^ 0x5eedULL) {}
@@ -56,6 +59,21 @@ struct SoakDriver::State {
             fig.broken = b;
             fig.brokenday = day;
             return false;
+        }
+        // The backup, each time a booking has written it anew: any earlier day.
+        const QFileInfo info(GamePath(kBackupFile));
+        const QString stamp = info.exists() ? QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                                                  QLatin1Char('/') + QString::number(info.size()) + QLatin1Char('/') +
+                                                  QString::number(info.birthTime().toMSecsSinceEpoch())
+                                            : QString();
+        if (stamp != backupstamp) {
+            backupstamp = stamp;
+            if (!stamp.isEmpty())
+                if (auto b = SoakCheck::check(GamePath(kBackupFile), {})) {
+                    fig.broken = SoakCheck::Broken{QStringLiteral("backup: ") + b->rule, b->rows};
+                    fig.brokenday = day;
+                    return false;
+                }
         }
         if (failure) {
             fig.broken = SoakCheck::Broken{
