@@ -12,7 +12,9 @@
 
 namespace {
 
-// Sets the game date (the step goes on to the day after).
+// Sets the game date (the step goes on to the day after). The year's awards
+// count as held, as the ceremony leaves them before its own step onto
+// 1 January, so that step runs the new year's rules.
 void setDate(const QDate& date)
 {
     resetGameState();
@@ -21,6 +23,7 @@ void setDate(const QDate& date)
         auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
         rs->Edit();
         rs->set(QStringLiteral("datecount"), date);
+        rs->set(QStringLiteral("awardsheld"), QDate(date.year(), 12, 31));
         rs->Update();
     });
 }

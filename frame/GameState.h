@@ -15,31 +15,13 @@ struct MailRef {
 
 // The values that cross the game's modules, in one place. Everything else a
 // module needs it reads from the game file or takes as a parameter.
+//
+// One owner, one reset: ModCalendar::loadcareer starts every value again when a
+// career is taken up from the file (at the start, after a new game, a rollback
+// and a failed night or bill), keeping only the values of this machine. The
+// groups below say where each value comes from and how long it is meant to live.
 struct GameState {
-    // The weight class being worked on; the loop variable of most passes over
-    // the fifteen classes (16 after a full pass). 0 = none.
-    int currentweight = 0;
-    // Set by ModWeightCount::weightcounter from a class code.
-    QString weighttable;
-    QString weightshort;
-    QString weightsingular;
-
-    // The boxer whose contract offer is being handled: class code and UBC rank.
-    int offerweight = 0;
-    int offerrank = 0;
-    // The manager's name found by getmanager.
-    QString managername;
-    // A short note any procedure may leave before a risky step; the error report prints it.
-    QString errorinfo;
-    // The boxer's unmet demands, one sentence each followed by "$", put
-    // together just before they ask for a counter-demands mail.
-    QString contractreasons;
-    // The player's stable as the day's contract pass found it: the classes
-    // holding one of his boxers, and the best UBC or DOD place among them
-    // (never above 90), the bar a boxer's average rank must reach before he
-    // talks terms.
-    int stablecount = 0;
-    int beststablerank = 90;
+    // --- Of this machine: measured or made once, kept for the whole run.
 
     // The desktop size in pixels as measured at start-up; 0 until then.
     float screenwidth = 0;
@@ -47,6 +29,62 @@ struct GameState {
     // The sound voice made last.
     int soundindex = 0;
 
+    // --- Taken from the game file: set by the reset and by each day step.
+
+    // The day step: the date's day of the month, weekday (Sunday = 1) and
+    // month, and the week of the four-week cycle (1 to 4) that the day's rules
+    // copy from the career record's `weekcount`.
+    int dayofmonth = 0;
+    int weekday = 0;
+    int monthofyear = 0;
+    int cycleweek = 0;
+
+    // --- Kept from one event to the next while the player works a screen;
+    // not on file. The reset empties them.
+
+    // The fight bill: the week previewed (1 = this week's fight night) and the
+    // date of that fight night, worked out from the file with each bill.
+    // Whether a bill or a night holds the calendar is read from the game file
+    // (ModCalendar::nightpending), never kept here.
+    int billweek = 1;
+    QDate billdate;
+    // The inbox: the Header of the mail last shown (empty until one is shown)
+    // and the mail shown now (none after a refill of the list).
+    QString selectedheader;
+    MailRef selectedmail;
+    // The boxer whose contract offer is being handled: class code and UBC rank,
+    // read from the offer mail's Header when it is shown (or set by the files
+    // screen's offer) and used by the answer to it.
+    int offerweight = 0;
+    int offerrank = 0;
+    // The office notice board's text as last written.
+    QString noticeboard;
+    // The best UBC or DOD place among the player's boxers (never above 90), the
+    // bar a boxer's average rank must reach before he talks terms. The day's
+    // contract pass only ever lowers it; the reset puts it back to 90.
+    int beststablerank = 90;
+
+    // --- Held for one event or one pass: each pass sets them before it reads
+    // them. The reset empties them.
+
+    // The weight class being worked on; the loop variable of most passes over
+    // the fifteen classes (16 after a full pass). 0 = none. A fight night
+    // carries it from one clock tick to the next: the class now in the ring.
+    int currentweight = 0;
+    // Set by ModWeightCount::weightcounter from a class code.
+    QString weighttable;
+    QString weightshort;
+    QString weightsingular;
+    // The manager's name found by getmanager.
+    QString managername;
+    // A short note any procedure may leave before a risky step; the error report prints it.
+    QString errorinfo;
+    // The boxer's unmet demands, one sentence each followed by "$", put
+    // together just before they ask for a counter-demands mail.
+    QString contractreasons;
+    // The classes holding one of the player's boxers, as the day's contract
+    // pass found them; the day's random events read it in the same step.
+    int stablecount = 0;
     // The last draw of namesets: first name (as listed), surname (capitals),
     // full name (surname, one blank, first name) and the nation's display name;
     // the nation code, its name count and the list line.
@@ -57,31 +95,11 @@ struct GameState {
     int nationcode = 0;
     int namecount = 0;
     int nameline = 0;
-
-    // The office notice board's text as last written.
-    QString noticeboard;
-    // The day step: the new date's day of the month, weekday (Sunday = 1) and
-    // month, and the week of the four-week cycle (1 to 4) that the day's rules
-    // copy from the career record's `weekcount`.
-    int dayofmonth = 0;
-    int weekday = 0;
-    int monthofyear = 0;
-    int cycleweek = 0;
-    // The fight bill: the week previewed (1 = this week's fight night) and the
-    // date of that fight night. Whether a bill or a night holds the calendar
-    // is read from the game file (ModCalendar::nightpending), never kept here.
-    int billweek = 1;
-    QDate billdate;
-
-    // The inbox: the Header of the mail last shown (empty until one is shown)
-    // and the mail shown now (none after a refill of the list).
-    QString selectedheader;
-    MailRef selectedmail;
 };
 
 // The game's one state.
 GameState& gs();
-// Back to the state of a fresh start (tests).
+// Back to the state of a fresh start, the machine's values included (tests).
 void resetGameState();
 
 // The game file and its backup, in the game's folder.

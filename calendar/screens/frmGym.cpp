@@ -1,9 +1,10 @@
 #include "calendar/screens/frmGym.h"
 
-#include "frame/screens/frmOffice.h"
+#include "frame/OfficeEvents.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
+#include "platform/qt/HotSpot.h"
 #include "platform/qt/ListClick.h"
 #include "platform/qt/TabStopDelegate.h"
 #include "platform/qt/Twips.h"
@@ -344,5 +345,5 @@ void frmGym::cmdConfirm_Click()
 
 void frmGym::imgLeft_Click()
 {
-    EventScope(QStringLiteral("frmGym.imgLeft_Click")).run([] { Screens::show<frmOffice>(); });
+    EventScope(QStringLiteral("frmGym.imgLeft_Click")).run([] { showscreen(ScreenId::Office); });
 }

@@ -3,6 +3,11 @@
 #include "calendar/ModGym.h"
 #include "calendar/screens/frmGym.h"
 #include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
+#include "platform/qt/HotSpot.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -44,6 +49,22 @@ TEST_F(CalendarGym, TheStableListShowsTheContractedBoxersAndTheirFees)
     EXPECT_EQ(gym->lblPoints->text(), s("Current Training Costs:  170 per week."));
     EXPECT_EQ(gym->lstFiles->currentRow(), 0);
     EXPECT_TRUE(gym->lstPower->isHidden());
+}
+
+TEST_F(CalendarGym, TheLeftArrowLeadsBackToTheOffice)
+{
+    frmGym* gym = open();
+    Screens::showScreen(gym);
+    ASSERT_TRUE(Screens::isShown(gym));
+    const QPointF at = QRectF(gym->imgLeft->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, gym->imgLeft->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(gym->imgLeft, &e);
+    }
+    frmOffice* office = Screens::get<frmOffice>();
+    EXPECT_TRUE(Screens::isShown(office));
+    EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(office));
 }
 
 TEST_F(CalendarGym, TheProgrammeCostFollowsTheLevelLists)
