@@ -53,7 +53,7 @@ TEST(PlatformListClick, TheHandlerRunsForWhatThePlayerDidAndNothingElse)
 
     QTest::keyClick(w.button, Qt::Key_Tab);  // into the list
     ASSERT_TRUE(w.list->hasFocus());
-    EXPECT_EQ(w.runs, QList<int>());
+    EXPECT_TRUE(w.runs.isEmpty()) << w.runs.size() << " runs";
     EXPECT_EQ(w.list->currentRow(), -1);
     EXPECT_TRUE(w.list->selectedItems().isEmpty());
 
@@ -62,7 +62,7 @@ TEST(PlatformListClick, TheHandlerRunsForWhatThePlayerDidAndNothingElse)
     QApplication::processEvents();
     QTest::keyClick(w.list, Qt::Key_Backtab);
     QTest::keyClick(w.button, Qt::Key_Tab);
-    EXPECT_EQ(w.runs, QList<int>());
+    EXPECT_TRUE(w.runs.isEmpty()) << w.runs.size() << " runs";
 
     // The keyboard: each move of the selection runs the handler once.
     QTest::keyClick(w.list, Qt::Key_Down);
@@ -84,7 +84,7 @@ TEST(PlatformListClick, TheHandlerRunsForWhatThePlayerDidAndNothingElse)
     w.runs.clear();
     QTest::keyClick(w.list, Qt::Key_Backtab);
     QTest::keyClick(w.button, Qt::Key_Tab);
-    EXPECT_EQ(w.runs, QList<int>());
+    EXPECT_TRUE(w.runs.isEmpty()) << w.runs.size() << " runs";
     EXPECT_EQ(w.list->currentRow(), 3);
 
     // Code selects through the helper: once, also on the selected row, and -1
