@@ -33,6 +33,12 @@ bool nightpending();
 // True on 31 December until the year's awards ceremony has ended; no day step
 // runs then.
 bool awardspending();
+// A night or a year's ceremony that failed (and went to the error report) no
+// longer holds the calendar on its day: the player may try it again, or
+// advance past it. `night` is the night's Saturday; `year` the ceremony's.
+// Kept for the session only: a restart brings the owed night or ceremony back.
+void nightfailed(const QDate& night);
+void awardsfailed(long long year);
 
 // The career on file taken up afresh, at the start and whenever the file may
 // no longer be what the screens show (a new game, a rollback, a night or a
