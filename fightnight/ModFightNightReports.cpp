@@ -96,15 +96,8 @@ void writedata(BoutState& b)
 {
     b.fightreport += closing();
     if (gs().currentweight < 1 || gs().currentweight > ModWeightCount::ClassCount) return;
+    if (b.fightslot < 1 || b.fightslot > 4) return;
     QString* stores[] = {&b.slotreport1, &b.slotreport2, &b.slotreport3, &b.slotreport4};
-    if (b.fightslot < 1 || b.fightslot > 4) {
-        // Out of range: the record is still saved, unchanged.
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
-        rs->Edit();
-        rs->Update();
-        return;
-    }
     *stores[b.fightslot - 1] = b.fightreport;
     storebout(b.fightslot, b.fightreport);
 }
