@@ -21,8 +21,10 @@ QString calendarcaption(const QDate& date);
 // the office's automatic advance makes the step. The whole day is one unit of
 // work: it is committed before any screen it opens is shown, and a failure
 // leaves the game file as it was. Returns whether the day moved: a waiting
-// fight offer, a pending fight bill or night, or a step already running
-// refuse it.
+// fight offer, a pending fight bill or night, an awards ceremony owed, or a
+// step already running refuse it. A night or a ceremony that failed today
+// holds it no longer: the day goes on without it, a ceremony counting as held,
+// and the notice board says what was called off.
 bool updatecalendar(bool autoadvance);
 // True while a day step runs.
 bool daystepping();
