@@ -340,7 +340,8 @@ TEST_F(CareerOnFile, ANightTakenUpAgainKeepsEveryReportWrittenBeforeTheCut)
 
 // A night or a year's ceremony that fails on the same rows every time holds
 // the calendar no longer than its failure: the failures leave the file as it
-// was, and the next Advance Day goes on without it and says so.
+// was, and the next Advance Day goes on without it and says so. A restart
+// brings an owed night back in front.
 TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceDay)
 {
     // Everything on file a failure could have half written.
@@ -359,6 +360,8 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
         out << QString::number(crafted::mails().size());
         return out;
     };
+    // The error reports shown so far.
+    auto reports = [this] { return dlg->texts().filter(QStringLiteral("An error has occurred.")).size(); };
     auto awardsmails = [] {
         int n = 0;
         for (const auto& m : crafted::mails()) n += m.subject == QLatin1String("Gloveline Award Results.");
@@ -423,7 +426,13 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
              ModFightbill::bill().playerchoice = 15;
              Screens::get<frmFightbill>()->cmdAdvance->click();
          },
-         [] {}, QDate(2007, 1, 6), QStringLiteral("This week's fight night was called off! A"), Front::Calendar},
+         [&] {
+             // A restart brings the night back: Advance Day shows its bill.
+             restart();
+             advanceDay();
+             EXPECT_EQ(today(), QDate(2007, 1, 6));
+         },
+         QDate(2007, 1, 6), QStringLiteral("This week's fight night was called off! A"), Front::Calendar},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -435,14 +444,27 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
             SCOPED_TRACE(failure);
             if (failure == 2) r.again();
             r.attempt();
-            EXPECT_EQ(dlg->shown.size(), static_cast<std::size_t>(failure));
+            EXPECT_EQ(reports(), failure);
             EXPECT_EQ(onfile(), was);
             EXPECT_FALSE(Screens::isLoaded<frmFights>());
         }
 
+        // A day that goes on without it and fails as it is stored leaves the
+        // file as it was; the next press goes on all the same.
+        {
+            QObject failing;
+            QObject::connect(&OfficeEvents::instance(), &OfficeEvents::noticePosted, &failing, [](const QString&) {
+                throw GameError(5, QStringLiteral("test.day"), QStringLiteral("Day failed"));
+            });
+            advanceDay();
+        }
+        EXPECT_EQ(reports(), 3);
+        EXPECT_EQ(today(), r.day);
+        EXPECT_EQ(onfile(), was);
+
         advanceDay();
         EXPECT_EQ(today(), r.day.addDays(1));
-        EXPECT_EQ(dlg->shown.size(), 2u);
+        EXPECT_EQ(reports(), 3);
         EXPECT_EQ(office()->lblAhem->text(), r.notice);
         EXPECT_TRUE(inFront(r.after)) << (front() ? front()->screenName().toStdString() : "none");
         EXPECT_FALSE(Screens::isLoaded<frmFightbill>());
@@ -455,7 +477,7 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
         // The player goes on: the next day steps as any other.
         advanceDay();
         EXPECT_EQ(today(), r.day.addDays(2));
-        EXPECT_EQ(dlg->shown.size(), 2u);
+        EXPECT_EQ(reports(), 3);
     }
 }
 
