@@ -220,6 +220,10 @@ bool nightpending()
     TRAIL_END("ModCalendar.nightpending")
 }
 
+void nightfailed(const QDate& night) { gs().nightfailed = night; }
+
+void awardsfailed(long long year) { gs().awardsfailed = year; }
+
 bool awardspending()
 {
     TRAIL_BEGIN
@@ -276,6 +280,8 @@ void loadcareer()
     fresh.screenwidth = gs().screenwidth;
     fresh.screenheight = gs().screenheight;
     fresh.soundindex = gs().soundindex;
+    fresh.nightfailed = gs().nightfailed;
+    fresh.awardsfailed = gs().awardsfailed;
     gs() = fresh;
     ModFightNight::state() = BoutState{};
     ModFightbill::resetbill();
@@ -305,13 +311,21 @@ bool updatecalendar(bool autoadvance)
     if (g_stepping) return false;
     TRAIL_BEGIN
     ERL(1);
-    // This week's fight night, and then the year's awards, hold the calendar.
-    if (nightpending()) {
+    // This week's fight night, and then the year's awards, hold the calendar,
+    // unless they failed today: the day then goes on without them.
+    QDate today;
+    {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        today = careerRecord(*db)->get(QStringLiteral("datecount")).toDate();
+    }
+    const bool nightgivenup = today.isValid() && gs().nightfailed == today && nightpending();
+    if (!nightgivenup && nightpending()) {
         stopauto();
         frontnight();
         return false;
     }
-    if (awardspending()) {
+    const bool awardsgivenup = today.isValid() && gs().awardsfailed == today.year() && awardspending();
+    if (!awardsgivenup && awardspending()) {
         stopauto();
         frontawards();
         return false;
@@ -341,10 +355,23 @@ bool updatecalendar(bool autoadvance)
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto career = careerRecord(*db);
         career->Edit();
+        // A ceremony given up counts as held.
+        if (awardsgivenup) career->set(QStringLiteral("awardsheld"), career->get(QStringLiteral("datecount")));
         career->set(QStringLiteral("datecount"), career->get(QStringLiteral("datecount")).toDate().addDays(1));
         career->Update();
         date = career->get(QStringLiteral("datecount")).toDate();
         gs().cycleweek = career->get(QStringLiteral("weekcount")).toInt();
+    }
+    // What was given up: the night's bouts not fought wait for Monday's
+    // countdown, which drops them; its bill and the ceremony's window close.
+    if (nightgivenup) {
+        postnotice(QStringLiteral("This week's fight night was called off! A"));
+        ModFightbill::resetbill();
+        g_afterDay.push_back([] { unloadscreen(ScreenId::Fightbill); });
+    }
+    if (awardsgivenup) {
+        postnotice(QStringLiteral("This year's awards ceremony was called off! A"));
+        g_afterDay.push_back([] { unloadscreen(ScreenId::Awards); });
     }
     gs().dayofmonth = date.day();
     gs().weekday = Weekday(date);

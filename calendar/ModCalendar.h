@@ -21,8 +21,10 @@ QString calendarcaption(const QDate& date);
 // the office's automatic advance makes the step. The whole day is one unit of
 // work: it is committed before any screen it opens is shown, and a failure
 // leaves the game file as it was. Returns whether the day moved: a waiting
-// fight offer, a pending fight bill or night, or a step already running
-// refuse it.
+// fight offer, a pending fight bill or night, an awards ceremony owed, or a
+// step already running refuse it. A night or a ceremony that failed today
+// holds it no longer: the day goes on without it, a ceremony counting as held,
+// and the notice board says what was called off.
 bool updatecalendar(bool autoadvance);
 // True while a day step runs.
 bool daystepping();
@@ -33,6 +35,12 @@ bool nightpending();
 // True on 31 December until the year's awards ceremony has ended; no day step
 // runs then.
 bool awardspending();
+// A night or a year's ceremony that failed (and went to the error report) no
+// longer holds the calendar on its day: the player may try it again, or
+// advance past it. `night` is the night's Saturday; `year` the ceremony's.
+// Kept for the session only: a restart brings the owed night or ceremony back.
+void nightfailed(const QDate& night);
+void awardsfailed(long long year);
 
 // The career on file taken up afresh, at the start and whenever the file may
 // no longer be what the screens show (a new game, a rollback, a night or a

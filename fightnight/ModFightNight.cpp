@@ -236,9 +236,10 @@ void endnight(BoutState& b)
     b = BoutState{};
 }
 
-// A slot without two booked boxers: a lone boxer's booking is cleared, the
-// slot's report store emptied, and at the main event the class's reports are
-// still stored.
+// A slot without two booked boxers: a lone boxer's booking is cleared and the
+// slot's report store emptied. What the magazine holds of tonight stays (a
+// night taken up again finds the bouts fought before the cut no longer
+// booked); at the main event an earlier night's reports give way to tonight's.
 void skipslot(BoutState& b, dao::Recordset& rs)
 {
     if (detail::findbooked(rs, b.fightslot, 0)) {
@@ -253,7 +254,7 @@ void skipslot(BoutState& b, dao::Recordset& rs)
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto mag = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
         mag->Edit();
-        detail::storeclassfield(*mag);
+        detail::storeclassfield(*mag, 0, nullptr);
         mag->Update();
     }
 }
@@ -341,6 +342,16 @@ Setup setupbout()
 // event's work is undone.)
 void abandonnight()
 {
+    // The night that failed no longer holds the calendar today.
+    try {
+        QDate night = g_state.datecount;
+        if (!night.isValid()) {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            night = db->OpenRecordset(QStringLiteral("GameData"))->get(QStringLiteral("datecount")).toDate();
+        }
+        ModCalendar::nightfailed(night);
+    } catch (...) {
+    }
     try {
         settmrmsg(false);
         Progress::finish();

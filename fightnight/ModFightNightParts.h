@@ -24,9 +24,11 @@ bool isbooked(const dao::Recordset& rs, int slot);
 bool findrow(dao::Recordset& rs, std::int64_t row);
 // The quick simulation without the report store and the next set-up.
 void simulate();
-// Writes the class's field of BoxMag for the night's week from the four slot
-// stores, main event first, into the open BoxMag record.
-void storeclassfield(dao::Recordset& boxmag);
+// Writes the class's field of BoxMag for the night's week into the open BoxMag
+// record: the reports of tonight's bouts it holds, main event first, with
+// `report` (when given) as the report of card slot `slot`. Reports of an
+// earlier night in the same week of the cycle give way.
+void storeclassfield(dao::Recordset& boxmag, int slot, const QString* report);
 
 // One corner's fields of the watched bout (1 red, 2 blue), so that the red
 // and the blue twins of each rule are one piece of code.

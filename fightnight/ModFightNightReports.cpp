@@ -7,6 +7,7 @@
 #include "platform/ErrorTrail.h"
 #include "platform/VbText.h"
 
+#include <array>
 #include <map>
 
 namespace ModFightNight {
@@ -44,39 +45,86 @@ const std::map<QString, EventLine>& eventlines()
 
 QString card(int a, int b) { return QLatin1Char('(') + CStr(a) + QLatin1Char('/') + CStr(b) + QLatin1Char(')'); }
 
-// Closes the bout's report and keeps it in its slot's store; at the main event
-// the class's four reports go into the magazine.
+const QString& closing()
+{
+    static const QString text = kCrLf + QStringLiteral("--------------------") + kCrLf + kCrLf;
+    return text;
+}
+
+// The reports of tonight's bouts that a class's field holds, by card slot
+// (index 0 the main event). A report is tonight's when its first line is
+// tonight's date and federation; its rounds line names its slot. Reports of an
+// earlier night in the same week of the cycle are left out.
+std::array<QString, 4> tonightsreports(const QString& field, const BoutState& b)
+{
+    std::array<QString, 4> out;
+    const QString night = DateText(b.datecount) + QLatin1Char(' ') + b.org + kCrLf;
+    qsizetype from = 0;
+    for (qsizetype end = field.indexOf(closing()); end >= 0; end = field.indexOf(closing(), from)) {
+        const QString report = field.mid(from, end + closing().size() - from);
+        from = end + closing().size();
+        if (!report.startsWith(night)) continue;
+        const qsizetype line3 = report.indexOf(kCrLf, night.size());
+        if (line3 < 0) continue;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString rounds =
+                QStringLiteral(" (") + CStr(scheduledroundsof(slot) - 1) + QStringLiteral(" Rounds) ");
+            if (QStringView(report).mid(line3 + kCrLf.size()).startsWith(rounds)) {
+                out[static_cast<std::size_t>(slot - 1)] = report;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// Puts a closed report of tonight's bout in card slot `slot` into the class's
+// field of the magazine.
+void storebout(int slot, const QString& report)
+{
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
+    rs->Edit();
+    detail::storeclassfield(*rs, slot, &report);
+    rs->Update();
+}
+
+// Closes the bout's report and keeps it in its slot's store; the report goes
+// into the magazine at once, so that a night taken up again after a cut keeps
+// every bout fought before it.
 void writedata(BoutState& b)
 {
-    b.fightreport += kCrLf + QStringLiteral("--------------------") + kCrLf + kCrLf;
+    b.fightreport += closing();
     if (gs().currentweight < 1 || gs().currentweight > ModWeightCount::ClassCount) return;
-    switch (b.fightslot) {
-        case 2: b.slotreport2 = b.fightreport; break;
-        case 3: b.slotreport3 = b.fightreport; break;
-        case 4: b.slotreport4 = b.fightreport; break;
-        case 1: {
-            // Only the main event changes the magazine's record.
-            b.slotreport1 = b.fightreport;
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
-            rs->Edit();
-            detail::storeclassfield(*rs);
-            rs->Update();
-            break;
-        }
-        default: break;
-    }
+    if (b.fightslot < 1 || b.fightslot > 4) return;
+    QString* stores[] = {&b.slotreport1, &b.slotreport2, &b.slotreport3, &b.slotreport4};
+    *stores[b.fightslot - 1] = b.fightreport;
+    storebout(b.fightslot, b.fightreport);
+}
+
+// A watched bout's result waits on screen for Next, which closes its report:
+// the report so far goes into the magazine with the result, so that a night
+// cut short before Next keeps it.
+void keepwatched(const BoutState& b)
+{
+    if (b.unwatched || b.fightslot < 1 || b.fightslot > 4) return;
+    if (gs().currentweight < 1 || gs().currentweight > ModWeightCount::ClassCount) return;
+    storebout(b.fightslot, b.fightreport + closing());
 }
 
 }  // namespace
 
-void detail::storeclassfield(dao::Recordset& boxmag)
+void detail::storeclassfield(dao::Recordset& boxmag, int slot, const QString* report)
 {
     const BoutState& b = state();
     if (b.weekcount < 1 || b.weekcount > 4) return;
     if (gs().currentweight < 1 || gs().currentweight > ModWeightCount::ClassCount) return;
     const QString field = QString::fromLatin1(ModWeightCount::names(gs().currentweight).singular) + CStr(b.weekcount);
-    boxmag.set(field, b.slotreport1 + b.slotreport2 + b.slotreport3 + b.slotreport4);
+    const QString stored = boxmag.get(field).toString();
+    std::array<QString, 4> reports = tonightsreports(stored, b);
+    if (report && slot >= 1 && slot <= 4) reports[static_cast<std::size_t>(slot - 1)] = *report;
+    const QString joined = reports[0] + reports[1] + reports[2] + reports[3];
+    if (joined != stored) boxmag.set(field, joined);
 }
 
 void highlights(const QString& hightype, const QString& giver, const QString& receiver)
@@ -96,6 +144,8 @@ void highlights(const QString& hightype, const QString& giver, const QString& re
     } else if (hightype == QLatin1String("redwins") || hightype == QLatin1String("bluewins") ||
                hightype == QLatin1String("nowins")) {
         b.fightreport += roundline + giver + b.resultcode + CStr(b.currentround) + QLatin1Char(' ') + receiver + kCrLf;
+        ERL(3);
+        keepwatched(b);
     } else if (hightype == QLatin1String("redwinpoints")) {
         b.fightreport += card(b.autowinpoints1, b.autolosepoints1) + card(b.autowinpoints2, b.autolosepoints2) +
                          card(b.autowinpoints3, b.autolosepoints3) + kCrLf;
@@ -105,6 +155,8 @@ void highlights(const QString& hightype, const QString& giver, const QString& re
     } else if (hightype == QLatin1String("realpoints")) {
         b.fightreport += card(b.judgeonepoints1, b.judgeonepoints2) + card(b.judgetwopoints1, b.judgetwopoints2) +
                          card(b.judgethreepoints1, b.judgethreepoints2) + kCrLf;
+        ERL(3);
+        keepwatched(b);
     } else if (hightype == QLatin1String("writedata")) {
         ERL(2);
         writedata(b);

@@ -18,8 +18,9 @@ struct MailRef {
 //
 // One owner, one reset: ModCalendar::loadcareer starts every value again when a
 // career is taken up from the file (at the start, after a new game, a rollback
-// and a failed night or bill), keeping only the values of this machine. The
-// groups below say where each value comes from and how long it is meant to live.
+// and a failed night or bill), keeping only the values of this machine and of
+// this session. The groups below say where each value comes from and how long
+// it is meant to live.
 struct GameState {
     // --- Of this machine: measured or made once, kept for the whole run.
 
@@ -28,6 +29,14 @@ struct GameState {
     float screenheight = 0;
     // The sound voice made last.
     int soundindex = 0;
+
+    // --- Of this session: kept by the reset, lost with the run.
+
+    // The day whose fight night, and the year whose awards ceremony, failed
+    // and went to the error report: they no longer hold the calendar on that
+    // day (ModCalendar::nightfailed, ModCalendar::awardsfailed).
+    QDate nightfailed;
+    long long awardsfailed = 0;
 
     // --- Taken from the game file: set by the reset and by each day step.
 

@@ -430,6 +430,8 @@ void Ceremony::ending()
 
 void Ceremony::abandon()
 {
+    // The ceremony that failed no longer holds the calendar on its day.
+    ModCalendar::awardsfailed(year_);
     display_.timerenabled = false;
     display_.windowvisible = false;
     state_ = State::Hidden;

@@ -12,6 +12,7 @@
 #include "files/screens/frmFiles.h"
 #include "files/screens/frmTest.h"
 #include "frame/GameState.h"
+#include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
 #include "frame/modDatabase.h"
 #include "frame/screens/Screens.h"
@@ -208,7 +209,7 @@ TEST_F(CareerOnFile, WhatIsShownAndWhatComesNextFollowTheFile)
                               [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
              ring->cmdNext->click();
          },
-         saturday, 118, Front::Bill, true, saturday, Front::Bill},
+         saturday, 118, Front::Bill, true, saturday.addDays(1), Front::Calendar},
         {"a restart, a bill pending", [&] { billPending(); }, [&] { restart(); }, saturday, 120, Front::Bill, true,
          saturday, Front::Bill},
         {"an automatic Saturday over the inbox",
@@ -241,6 +242,242 @@ TEST_F(CareerOnFile, WhatIsShownAndWhatComesNextFollowTheFile)
         if (r.next.dayOfWeek() != 6) {
             EXPECT_EQ(bookedtonight(), r.booked);
         }
+    }
+}
+
+// A watched night cut short and taken up again from its bill: the classes
+// fought before the cut keep their reports, and every class ends with its four
+// bouts' reports, main event first, each once.
+TEST_F(CareerOnFile, ANightTakenUpAgainKeepsEveryReportWrittenBeforeTheCut)
+{
+    const int watched = 3;
+    const int week = 1;
+    auto field = [week](int c) {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        return db->OpenRecordset(QStringLiteral("BoxMag"))
+            ->get(QString::fromLatin1(ModWeightCount::names(c).singular) + CStr(week))
+            .toString();
+    };
+    const QString closing = QStringLiteral("\r\n--------------------\r\n\r\n");
+    auto confirm = [] {
+        ModFightbill::bill().playerchoice = watched;
+        Screens::get<frmFightbill>()->cmdAdvance->click();
+    };
+    enum class Cut { Restart, Failure };
+    const struct {
+        const char* what;
+        int closed;        // bouts of the watched class closed by Next before the cut
+        bool resultshown;  // one more bout settled, its result waiting for Next
+        Cut cut;
+    } rows[] = {
+        {"a restart after the unwatched classes", 0, false, Cut::Restart},
+        {"a restart after the watched class's first bout", 1, false, Cut::Restart},
+        {"a restart with the first bout's result on screen", 0, true, Cut::Restart},
+        {"a failure setting up the watched class's third bout", 1, true, Cut::Failure},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshCareer();
+        billPending();
+        ASSERT_EQ(career("weekcount").toInt(), week);
+        confirm();
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        ASSERT_EQ(gs().currentweight, watched);
+        frmFights* ring = Screens::get<frmFights>();
+        for (int i = 0; i < r.closed; ++i) {
+            ring->cmdSkip->click();
+            ring->cmdNext->click();
+        }
+        if (r.resultshown) ring->cmdSkip->click();
+        std::vector<QString> before(16);
+        for (int c = 1; c <= 15; ++c) before[c] = field(c);
+
+        if (r.cut == Cut::Restart) {
+            restart();
+        } else {
+            QObject failing;
+            QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
+                             [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
+            ring->cmdNext->click();
+            EXPECT_EQ(dlg->shown.size(), 1u);
+        }
+        ASSERT_TRUE(inFront(Front::Bill));
+        confirm();
+        for (int bouts = 0; bouts < 8 && Screens::isLoaded<frmFights>(); ++bouts) {
+            ring = Screens::get<frmFights>();
+            ring->cmdSkip->click();
+            ring->cmdNext->click();
+        }
+        ASSERT_FALSE(Screens::isLoaded<frmFights>());
+
+        for (int c = 1; c <= 15; ++c) {
+            SCOPED_TRACE(c);
+            const QString after = field(c);
+            if (c < watched) {
+                EXPECT_EQ(after, before[c]);
+            }
+            // What the watched class held before the cut is still there.
+            if (c == watched) {
+                for (const QString& report : before[c].split(closing, Qt::SkipEmptyParts)) {
+                    if (!report.trimmed().isEmpty()) {
+                        EXPECT_TRUE(after.contains(report + closing)) << report.toStdString();
+                    }
+                }
+            }
+            const QStringList reports = after.split(closing, Qt::SkipEmptyParts);
+            ASSERT_EQ(reports.size(), 4) << after.toStdString();
+            EXPECT_TRUE(after.endsWith(closing));
+            const char* rounds[] = {" (12 Rounds) ", " (10 Rounds) ", " (8 Rounds) ", " (6 Rounds) "};
+            for (int i = 0; i < 4; ++i) {
+                const QStringList lines = reports[i].split(QStringLiteral("\r\n"));
+                ASSERT_GE(lines.size(), 3);
+                EXPECT_EQ(lines[0], QStringLiteral("06/01/2007 UBC"));
+                EXPECT_TRUE(lines[2].startsWith(QString::fromLatin1(rounds[i]))) << lines[2].toStdString();
+            }
+        }
+    }
+}
+
+// A night or a year's ceremony that fails on the same rows every time holds
+// the calendar no longer than its failure: the failures leave the file as it
+// was, and the next Advance Day goes on without it and says so. A restart
+// brings an owed night back in front.
+TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceDay)
+{
+    // Everything on file a failure could have half written.
+    auto onfile = [] {
+        QStringList out;
+        auto add = [&out](const crafted::Fields& f) {
+            for (const auto& [name, value] : f) out << name + QLatin1Char('=') + value.toString();
+        };
+        for (int c = 1; c <= 15; ++c)
+            for (const crafted::Fields& row : crafted::rows(c)) add(row);
+        for (const char* table : {"GameData", "BoxMag"}) {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QString::fromLatin1(table));
+            for (const QString& f : rs->fieldNames()) out << f + QLatin1Char('=') + rs->get(f).toString();
+        }
+        out << QString::number(crafted::mails().size());
+        return out;
+    };
+    // The error reports shown so far.
+    auto reports = [this] { return dlg->texts().filter(QStringLiteral("An error has occurred.")).size(); };
+    auto awardsmails = [] {
+        int n = 0;
+        for (const auto& m : crafted::mails()) n += m.subject == QLatin1String("Gloveline Award Results.");
+        return n;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> state;
+        std::function<void()> attempt;  // the player tries it; it fails
+        std::function<void()> again;    // what brings it back in front
+        QDate day;
+        QString notice;
+        Front after;  // the screen in front once the day has gone on
+    } rows[] = {
+        {"the ceremony, a class table short of rows",
+         [&] {
+             EventScope(QStringLiteral("test.short")).run([] {
+                 auto db = modDatabase::OpenDatabase(kGameFile);
+                 auto rs = db->OpenRecordset(crafted::table(15), dao::dbOpenDynaset);
+                 for (int kept = 0; !rs->eof(); rs->MoveNext())
+                     if (++kept > 2) rs->Delete();
+             });
+             setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+             advanceDay();
+         },
+         [] {
+             frmAwards* awards = Screens::get<frmAwards>();
+             ASSERT_TRUE(inFront(Front::Awards));
+             awards->cmdNext->click();
+             for (int steps = 0; steps < 20 && awards->ceremony().state() == ModAwards::Ceremony::State::Running;
+                  ++steps) {
+                 if (awards->tmrMsg->isActive())
+                     awards->tmrMsg_Timer();
+                 else if (awards->cmdSkip->isVisibleTo(awards))
+                     awards->cmdSkip->click();
+                 else if (awards->cmdNext->isVisibleTo(awards))
+                     awards->cmdNext->click();
+             }
+         },
+         [&] {
+             // The developer panel opens the ceremony again (a file short of
+             // rows does not start the game again).
+             office()->cheat = QStringLiteral("7Q7");
+             Screens::show<frmTest>()->Command8->click();
+         },
+         QDate(2007, 12, 31), QStringLiteral("This year's awards ceremony was called off! A"), Front::Office},
+        {"the night, a boxer who cannot take one more fight",
+         [&] {
+             // A Lightweight of tonight's card, fought before the watched class.
+             EventScope(QStringLiteral("test.edit")).run([] {
+                 auto db = modDatabase::OpenDatabase(kGameFile);
+                 auto rs = db->OpenRecordset(crafted::table(9), dao::dbOpenDynaset);
+                 rs->FindFirst(QStringLiteral("booked=1"));
+                 rs->Edit();
+                 rs->set(QStringLiteral("fights"), 32767);
+                 rs->Update();
+             });
+             billPending();
+         },
+         [] {
+             ASSERT_TRUE(inFront(Front::Bill));
+             ModFightbill::bill().playerchoice = 15;
+             Screens::get<frmFightbill>()->cmdAdvance->click();
+         },
+         [&] {
+             // A restart brings the night back: Advance Day shows its bill.
+             restart();
+             advanceDay();
+             EXPECT_EQ(today(), QDate(2007, 1, 6));
+         },
+         QDate(2007, 1, 6), QStringLiteral("This week's fight night was called off! A"), Front::Calendar},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshCareer();
+        r.state();
+        ASSERT_EQ(today(), r.day);
+        const QStringList was = onfile();
+        for (int failure = 1; failure <= 2; ++failure) {
+            SCOPED_TRACE(failure);
+            if (failure == 2) r.again();
+            r.attempt();
+            EXPECT_EQ(reports(), failure);
+            EXPECT_EQ(onfile(), was);
+            EXPECT_FALSE(Screens::isLoaded<frmFights>());
+        }
+
+        // A day that goes on without it and fails as it is stored leaves the
+        // file as it was; the next press goes on all the same.
+        {
+            QObject failing;
+            QObject::connect(&OfficeEvents::instance(), &OfficeEvents::noticePosted, &failing, [](const QString&) {
+                throw GameError(5, QStringLiteral("test.day"), QStringLiteral("Day failed"));
+            });
+            advanceDay();
+        }
+        EXPECT_EQ(reports(), 3);
+        EXPECT_EQ(today(), r.day);
+        EXPECT_EQ(onfile(), was);
+
+        advanceDay();
+        EXPECT_EQ(today(), r.day.addDays(1));
+        EXPECT_EQ(reports(), 3);
+        EXPECT_EQ(office()->lblAhem->text(), r.notice);
+        EXPECT_TRUE(inFront(r.after)) << (front() ? front()->screenName().toStdString() : "none");
+        EXPECT_FALSE(Screens::isLoaded<frmFightbill>());
+        EXPECT_FALSE(Screens::isLoaded<frmAwards>() && Screens::isShown(Screens::get<frmAwards>()));
+        // A ceremony given up counts as held and sends no results.
+        EXPECT_EQ(career("awardsheld").toDate() == QDate(2007, 12, 31), r.day.month() == 12);
+        EXPECT_EQ(awardsmails(), 0);
+        EXPECT_FALSE(held(&ModCalendar::nightpending));
+        EXPECT_FALSE(held(&ModCalendar::awardspending));
+        // The player goes on: the next day steps as any other.
+        advanceDay();
+        EXPECT_EQ(today(), r.day.addDays(2));
+        EXPECT_EQ(reports(), 3);
     }
 }
 

@@ -279,7 +279,8 @@ TEST_F(FightnightNight, AManualNightStopsAtTheWatchedClassAndGoesOnBoutByBout)
         }
         EXPECT_EQ(state().msgstate, QStringLiteral("RESULT"));
         EXPECT_TRUE(state().resultmessage.startsWith(QStringLiteral("\r\n\r\n")));
-        EXPECT_EQ(mag(QStringLiteral("Cruiserweight1")), QStringLiteral(" "));
+        // The bout's report is in the magazine as soon as its result is.
+        EXPECT_EQ(mag(QStringLiteral("Cruiserweight1")).count(QStringLiteral("--------------------")), 5 - slot);
         if (slot == 1) {
             screen->cmdNext_Click();
         } else {

@@ -205,11 +205,13 @@ TEST_F(FightnightSimulation, EveryReportKeyWritesItsLine)
     }
 }
 
-TEST_F(FightnightSimulation, TheMainEventStoresTheClassReplacingItsField)
+TEST_F(FightnightSimulation, EachBoutStoresItsReportInTheClassFieldMainEventFirst)
 {
     BoutState& b = state();
     gs().currentweight = 3;
     b.weekcount = 2;
+    b.org = QStringLiteral("DOD");
+    b.weight1 = QStringLiteral("Light Heavyweight");
     auto field = [] {
         auto db = modDatabase::OpenDatabase(kGameFile);
         return db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset)
@@ -217,20 +219,27 @@ TEST_F(FightnightSimulation, TheMainEventStoresTheClassReplacingItsField)
             .toString();
     };
     const QString closing = QStringLiteral("\r\n--------------------\r\n\r\n");
-    for (const char* night : {"first", "second"}) {
+    // Two nights in the same week of the cycle: the later one replaces the
+    // earlier's reports bout by bout, and the class reads main event first.
+    for (const QDate night : {QDate(2007, 1, 13), QDate(2007, 2, 10)}) {
+        QString stored[5];
         for (int slot = 4; slot >= 1; --slot) {
+            SCOPED_TRACE(slot);
+            b.datecount = night;
             b.fightslot = slot;
-            b.fightreport = QStringLiteral("%1 %2").arg(QString::fromLatin1(night)).arg(slot);
+            b.scheduledrounds = ModFightNight::scheduledroundsof(slot);
+            b.fightreport.clear();
+            ModFightNight::highlights(QStringLiteral("highheader"), full(1), full(2));
+            b.fightreport +=
+                QStringLiteral("Round 1:\r\n") + night.toString() + QString::number(slot) + QStringLiteral("\r\n");
+            stored[slot] = b.fightreport + closing;
             ASSERT_TRUE(EventScope(QStringLiteral("test.store")).run([] {
                 ModFightNight::highlights(QStringLiteral("writedata"), QString(), QString());
             }));
-            if (slot > 1 && QString::fromLatin1(night) == QLatin1String("first")) {
-                EXPECT_EQ(field(), QStringLiteral(" "));
-            }
+            QString expected;
+            for (int s = 1; s <= 4; ++s) expected += stored[s];
+            EXPECT_EQ(field(), expected);
         }
-        const QString n = QString::fromLatin1(night);
-        EXPECT_EQ(field(), n + QStringLiteral(" 1") + closing + n + QStringLiteral(" 2") + closing + n +
-                               QStringLiteral(" 3") + closing + n + QStringLiteral(" 4") + closing);
     }
 }
 
