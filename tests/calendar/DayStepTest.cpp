@@ -48,18 +48,16 @@ TEST_F(CalendarYear, EveryDayRunsItsRulesAndTheCycleFollowsTheWeeks)
     for (int day = 1; day <= 365; ++day) {
         ran.clear();
         if (today() == QDate(2007, 12, 31)) {
-            // The awards hold the calendar; the ceremony, skipped award by
-            // award, makes the step onto the new year itself.
+            // The awards hold the calendar; the ceremony, run by the timer
+            // after one Next, makes the step onto the new year itself.
             office()->Timer1_Timer();
             EXPECT_EQ(today(), QDate(2007, 12, 31));
             frmAwards* awards = Screens::get<frmAwards>();
             EXPECT_TRUE(inFront<frmAwards>());
             awards->cmdNext->click();
             while (awards->ceremony().state() == ModAwards::Ceremony::State::Running) {
-                if (awards->tmrMsg->isActive())
-                    awards->tmrMsg_Timer();
-                else
-                    awards->cmdSkip->click();
+                ASSERT_TRUE(awards->tmrMsg->isActive());
+                awards->tmrMsg_Timer();
             }
         } else {
             office()->Timer1_Timer();
