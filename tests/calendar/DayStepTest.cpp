@@ -384,14 +384,14 @@ TEST_F(CalendarDay, TheCalendarShowsTheDateAndSwitchesAutomaticAdvance)
     EXPECT_TRUE(autoOff());
 
     // Closed while automatic advance runs, the calendar comes back on the next
-    // tick, without rising above the screen in use.
+    // tick, over the office (never behind it, where the date would run unseen).
     startAuto();
     calendar()->cmdCalendarClose_Click();
     EXPECT_FALSE(shown<frmCalendar>());
     Screens::showScreen(office());
     office()->Timer1_Timer();
     EXPECT_TRUE(shown<frmCalendar>());
-    EXPECT_TRUE(inFront<frmOffice>());
+    EXPECT_TRUE(inFront<frmCalendar>());
     EXPECT_EQ(calendar()->Label1->text(), QStringLiteral("Tuesday \n02/01/2007"));
     EXPECT_TRUE(autoOn());
 }
