@@ -2,6 +2,7 @@
 // the night, over the office, under any screen the player had opened over it.
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
@@ -149,6 +150,9 @@ TEST_F(CalendarAfterNight, TheCalendarStandsWhereItStoodBeforeTheNight)
         }
         ASSERT_EQ(today(), QDate(2007, 1, 6));
         ASSERT_FALSE(Screens::isLoaded<frmFights>());
+        geometry::keepShot(
+            Screens::area()->window(),
+            QStringLiteral("after-night-%1%2").arg(r.automatic ? "auto" : "watched").arg(r.inboxOver ? "-inbox" : ""));
         EXPECT_EQ(front().toStdString(), r.front);
         // The calendar shows, over the office, with the day and the state of
         // automatic advance on it.

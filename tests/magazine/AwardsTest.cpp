@@ -1,5 +1,6 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "calendar/screens/frmCalendar.h"
 #include "frame/GameState.h"
@@ -293,6 +294,7 @@ TEST_F(MagazineAwards, TheWatchedPresentationWaitsForNextAndSkipsToTheEnd)
     QObject::connect(&OfficeEvents::instance(), &OfficeEvents::soundRequested, awards,
                      [&sounds](int id) { sounds << id; });
     awards->runawards(2007);
+    geometry::keepShot(awards, QStringLiteral("awards-welcome"));
     click(awards->cmdWatch);
     QStringList watched;
     for (int award = 1; award <= 3; ++award) {
@@ -318,6 +320,7 @@ TEST_F(MagazineAwards, TheWatchedPresentationWaitsForNextAndSkipsToTheEnd)
         EXPECT_EQ(awards->lstResults->verticalScrollBar()->value(), 0);
         EXPECT_EQ(awards->lstResults->indexAt(QPoint(2, 2)).row(), 0);
         EXPECT_EQ(awards->lstResults->item(0)->text(), QStringLiteral("1) 00000213 First100 LAST100"));
+        geometry::keepShot(awards, QStringLiteral("awards-watched-%1").arg(award));
         QTest::mouseClick(awards->lstResults->viewport(), Qt::LeftButton, {},
                           awards->lstResults->visualItemRect(awards->lstResults->item(1)).center());
         QTest::keyClick(awards->lstResults, Qt::Key_End);
