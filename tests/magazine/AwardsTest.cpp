@@ -345,6 +345,7 @@ TEST_F(MagazineAwards, TheWatchedPresentationWaitsForNextAndSkipsToTheEnd)
     EXPECT_EQ(daysteps, std::vector<bool>({false}));
     EXPECT_FALSE(Screens::isShown(awards));
     ASSERT_EQ(crafted::mails().size(), 1u);
+    EXPECT_EQ(crafted::careerText("awardsheld"), crafted::careerText("datecount"));
 
     // The same results as a ceremony run on Next alone.
     awards->runawards(2007);
