@@ -87,8 +87,6 @@ public:
     long long year() const { return year_; }
     int awardstep() const { return awardstep_; }
     bool watching() const { return watching_; }
-    // The watched presentation is under way.
-    bool presenting() const { return presenting_; }
     // A watched award has been revealed and waits for Next.
     bool waiting() const;
     const Display& display() const { return display_; }
