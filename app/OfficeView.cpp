@@ -136,18 +136,38 @@ void closeCareerScreens()
     }
 }
 
-// Shows the calendar without raising it above the screen in use.
+// The screens the calendar always stands over: the office and the start-up
+// logo behind everything, and the fight-night screen, which goes when the
+// night that hid the calendar ends.
+bool underCalendar(QMdiSubWindow* window)
+{
+    auto* screen = qobject_cast<GameScreen*>(window->widget());
+    return qobject_cast<frmOffice*>(screen) || qobject_cast<frmLogo*>(screen) || qobject_cast<frmFights*>(screen);
+}
+
+// The calendar shows again where it stood when it was hidden: over the office,
+// and under every screen that stood over it then or was opened since, which
+// keeps the player's clicks and keys. A calendar that never stood anywhere
+// comes under every screen open. Automatic advance thus never brings it over
+// the screen in use, and never leaves it hidden behind the office.
 void showCalendar(const QString& caption)
 {
     frmCalendar* calendar = Screens::get<frmCalendar>();
     calendar->Label1->setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (Screens::isShown(calendar)) return;
-    QMdiSubWindow* inUse = Screens::area()->activeSubWindow();
-    Screens::showScreen(calendar);
-    if (inUse && inUse != Screens::subWindow(calendar) && !inUse->isHidden()) {
-        inUse->raise();
-        Screens::area()->setActiveSubWindow(inUse);
+    QMdiSubWindow* window = Screens::subWindow(calendar);
+    if (!window) return;
+    QList<QMdiSubWindow*> over;
+    bool above = !Screens::everShown(calendar);
+    for (QMdiSubWindow* w : Screens::area()->subWindowList(QMdiArea::StackingOrder)) {
+        if (w == window)
+            above = true;
+        else if (above && !w->isHidden() && !underCalendar(w))
+            over << w;
     }
+    Screens::showScreen(calendar);
+    for (QMdiSubWindow* w : over) w->raise();
+    if (!over.isEmpty()) Screens::area()->setActiveSubWindow(over.last());
 }
 
 void progressStarted(const QString& caption)

@@ -232,10 +232,12 @@ void Ceremony::open(long long year)
     display_.framevisible = true;
     display_.logovisible = true;
     display_.picturevisible = false;
+    // Next runs the whole ceremony; View Awards presents it award by award.
     display_.nextvisible = true;
-    display_.watchvisible = false;
+    display_.watchvisible = true;
     display_.skipvisible = false;
     display_.windowvisible = true;
+    presenting_ = false;
     state_ = State::Welcome;
     changed();
     TRAIL_END("ModAwards.open")
@@ -262,23 +264,28 @@ void Ceremony::startaward(bool fromtimer)
     awardno_ -= 1;
     awardstep_ = 6;
     state_ = State::Running;
-    if (awardno_ >= -1) {
-        // The award's title, and the player chooses: watch it or skip it.
-        display_.message = awardtitle(awardno_);
-        display_.messagevisible = true;
-        display_.namevisible = false;
-        display_.watchvisible = true;
+    // The presentation watches every award, and the rest can be skipped at
+    // any point of it.
+    if (presenting_ && awardno_ >= -1) {
+        watching_ = true;
         display_.skipvisible = true;
-        display_.timerenabled = false;
-    } else {
-        display_.timerenabled = true;
     }
+    display_.timerenabled = true;
 }
+
+bool Ceremony::waiting() const { return state_ == State::Running && awardstep_ == 0 && !display_.timerenabled; }
 
 void Ceremony::next()
 {
     TRAIL_BEGIN
     ERL(1);
+    // From the welcome, the whole ceremony on the timer; after a watched
+    // award, the following one, watched in its turn.
+    if (state_ == State::Welcome) {
+        presenting_ = false;
+    } else if (!waiting()) {
+        return;
+    }
     startaward(false);
     changed();
     TRAIL_END("ModAwards.next")
@@ -295,14 +302,37 @@ void Ceremony::gonext()
 
 void Ceremony::watch(bool watched)
 {
-    // Only an award that waits for the choice takes it.
-    if (state_ != State::Running || awardstep_ != 6 || display_.timerenabled) return;
-    watching_ = watched;
+    TRAIL_BEGIN
+    ERL(1);
+    if (watched) {
+        // View Awards: the presentation starts from the welcome.
+        if (state_ != State::Welcome) return;
+        presenting_ = true;
+        startaward(false);
+        changed();
+        return;
+    }
+    // Skip Awards: what is left of the presentation runs on the timer to the end.
+    if (state_ != State::Running || !presenting_) return;
+    presenting_ = false;
+    watching_ = false;
+    display_.skipvisible = false;
+    display_.nextvisible = false;
+    display_.resultsvisible = false;
+    display_.messagevisible = false;
+    display_.namevisible = false;
+    ERL(2);
+    if (awardstep_ == 0) {
+        // The award revealed was waiting for Next: the following one starts.
+        gonext();
+        return;
+    }
+    if (hooks_.medal) hooks_.medal(4);
+    display_.picturevisible = true;
     display_.timerinterval = 1;
     display_.timerenabled = true;
-    display_.watchvisible = false;
-    display_.skipvisible = false;
     changed();
+    TRAIL_END("ModAwards.watch")
 }
 
 void Ceremony::announce()
@@ -403,6 +433,7 @@ void Ceremony::tick()
 void Ceremony::ending()
 {
     state_ = State::Ending;
+    presenting_ = false;
     resulttext_ = awardtext_;
     ModEmails::email(12, 0, 0, resulttext_);
     markheld();
@@ -432,6 +463,7 @@ void Ceremony::abandon()
 {
     // The ceremony that failed no longer holds the calendar on its day.
     ModCalendar::awardsfailed(year_);
+    presenting_ = false;
     display_.timerenabled = false;
     display_.windowvisible = false;
     state_ = State::Hidden;

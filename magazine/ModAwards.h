@@ -68,11 +68,13 @@ public:
 
     // A new ceremony's welcome; while one runs nothing changes.
     void open(long long year);
-    // Next: the first award from the welcome, or the one after a watched award.
+    // Next: the whole ceremony from the welcome, run by the timer; in the
+    // watched presentation, the award after the one waiting.
     void next();
     // The next award, unwatched, started at the end of the one before.
     void gonext();
-    // The watched presentation's buttons: watched (true) or skipped (false).
+    // View Awards (true): the watched presentation from the welcome, award by
+    // award. Skip Awards (false): the rest of the presentation runs to the end.
     void watch(bool watched);
     // One timer step.
     void tick();
@@ -85,6 +87,8 @@ public:
     long long year() const { return year_; }
     int awardstep() const { return awardstep_; }
     bool watching() const { return watching_; }
+    // A watched award has been revealed and waits for Next.
+    bool waiting() const;
     const Display& display() const { return display_; }
     // txtAwards: the result text so far.
     const QString& awardtext() const { return awardtext_; }
@@ -106,6 +110,7 @@ private:
     long long year_ = 0;
     int awardstep_ = 0;
     bool watching_ = false;
+    bool presenting_ = false;
     QString awardtext_;
     QString resulttext_;
     Standings standings_;

@@ -122,6 +122,12 @@ bool isShown(GameScreen* screen)
     return window && !window->isHidden();
 }
 
+bool everShown(GameScreen* screen)
+{
+    QMdiSubWindow* window = subWindow(screen);
+    return window && window->property("rwPlaced").toBool();
+}
+
 void unloadAll()
 {
     auto& reg = detail::registry();

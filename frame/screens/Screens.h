@@ -70,6 +70,8 @@ bool isLoaded()
 void showScreen(GameScreen* screen);
 void hideScreen(GameScreen* screen);
 bool isShown(GameScreen* screen);
+// Whether the screen has been shown since it was made.
+bool everShown(GameScreen* screen);
 
 template <class T>
 T* show()

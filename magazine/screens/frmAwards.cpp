@@ -143,7 +143,13 @@ void frmAwards::apply()
         lstResults->clear();
         lstResults->addItems(shownResults_);
     }
+    // Each award's ranking comes up at its top, with its winner first.
+    const bool rankingShown = d.resultsvisible && !lstResults->isVisibleTo(this);
     lstResults->setVisible(d.resultsvisible);
+    if (rankingShown) {
+        lstResults->setCurrentRow(-1);
+        lstResults->scrollToTop();
+    }
 
     tmrMsg->setInterval(d.timerinterval);
     if (!d.timerenabled)

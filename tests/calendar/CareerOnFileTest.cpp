@@ -30,6 +30,7 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <functional>
 
@@ -531,29 +532,23 @@ TEST_F(CareerOnFile, TheAwardsHoldTheCalendarUntilTheyAreWatchedToTheEnd)
     const QImage bronze = medal("AWARD-BRONZE"), silver = medal("AWARD-SILVER"), gold = medal("AWARD-GOLD");
     QStringList titles;
     int ticks = 0;
-    awards->cmdNext->click();
+    awards->cmdWatch->click();
     while (awards->ceremony().state() == ModAwards::Ceremony::State::Running && ticks < 200) {
-        if (!awards->tmrMsg->isActive() && awards->cmdWatch->isVisibleTo(awards)) {
-            // Each award shows its title and waits for the choice.
-            EXPECT_TRUE(awards->cmdSkip->isVisibleTo(awards));
-            EXPECT_FALSE(awards->cmdNext->isVisibleTo(awards));
-            titles << awards->lblMsgDisplay->text();
-            sounds.clear();
-            awards->cmdWatch->click();
-            continue;
-        }
         if (!awards->tmrMsg->isActive()) {
             // The award revealed waits with its full ranking for Next.
             EXPECT_EQ(sounds, QList<int>({29, 2, 29, 2, 29, 2})) << titles.last().toStdString();
             EXPECT_TRUE(awards->lstResults->isVisibleTo(awards));
             EXPECT_EQ(awards->lstResults->count(), awards->ceremony().results().size());
+            EXPECT_TRUE(awards->cmdSkip->isVisibleTo(awards));
+            sounds.clear();
             awards->cmdNext->click();
             continue;
         }
-        EXPECT_EQ(awards->tmrMsg->interval(), ticks == 0 || awards->ceremony().awardstep() == 6 ? 1 : 2700);
+        EXPECT_EQ(awards->tmrMsg->interval(), awards->ceremony().awardstep() == 6 ? 1 : 2700);
         awards->tmrMsg_Timer();
         ++ticks;
         const int step = awards->ceremony().awardstep();
+        if (step == 5 && awards->ceremony().awardno() >= -1) titles << awards->lblMsgDisplay->text();
         if (step >= 1 && step <= 3 && awards->ceremony().awardno() >= -1) {
             const QImage shown = awards->picAwards->pixmap().toImage();
             EXPECT_EQ(shown, step == 3 ? bronze : step == 2 ? silver : gold) << step;
@@ -578,6 +573,48 @@ TEST_F(CareerOnFile, TheAwardsHoldTheCalendarUntilTheyAreWatchedToTheEnd)
     EXPECT_EQ(career("awardsheld").toDate(), QDate(2007, 12, 31));
     EXPECT_FALSE(Screens::isShown(awards));
     EXPECT_TRUE(inFront(Front::Office));
+}
+
+// The ceremony run on Next is cut in the middle (the career taken up again
+// from the file); its welcome comes back, and one Next ends the year once.
+TEST_F(CareerOnFile, ACeremonyCutInTheMiddleEndsTheYearOnceOnTheNextNext)
+{
+    freshCareer();
+    setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+    advanceDay();
+    frmAwards* awards = Screens::get<frmAwards>();
+    ASSERT_TRUE(inFront(Front::Awards));
+    awards->cmdNext->click();
+    for (int i = 0; i < 16 * 6 + 3; ++i) awards->tmrMsg_Timer();
+    ASSERT_EQ(awards->ceremony().awardno(), -1);
+
+    const auto resultmails = [] {
+        int n = 0;
+        for (const auto& m : crafted::mails()) n += m.subject == QLatin1String("Gloveline Award Results.");
+        return n;
+    };
+    EventScope(QStringLiteral("test.takeup")).run([] { ModCalendar::loadcareer(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(resultmails(), 0);
+    EXPECT_EQ(today(), QDate(2007, 12, 31));
+    EXPECT_TRUE(inFront(Front::Awards)) << (front() ? front()->screenName().toStdString() : "none");
+    awards = Screens::get<frmAwards>();
+    ASSERT_EQ(awards->ceremony().state(), ModAwards::Ceremony::State::Welcome);
+
+    Screens::area()->window()->show();
+    ASSERT_TRUE(awards->cmdNext->isVisible());
+    QTest::mouseClick(awards->cmdNext, Qt::LeftButton);
+    int ticks = 0;
+    while (awards->tmrMsg->isActive() && ticks < 200) {
+        awards->tmrMsg_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 17 * 6 + 1);
+    EXPECT_EQ(resultmails(), 1);
+    EXPECT_EQ(today(), QDate(2008, 1, 1));
+    EXPECT_EQ(career("awardsheld").toDate(), QDate(2007, 12, 31));
+    EXPECT_TRUE(inFront(Front::Office));
+    EXPECT_TRUE(dlg->shown.empty());
 }
 
 }  // namespace

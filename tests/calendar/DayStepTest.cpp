@@ -48,18 +48,16 @@ TEST_F(CalendarYear, EveryDayRunsItsRulesAndTheCycleFollowsTheWeeks)
     for (int day = 1; day <= 365; ++day) {
         ran.clear();
         if (today() == QDate(2007, 12, 31)) {
-            // The awards hold the calendar; the ceremony, skipped award by
-            // award, makes the step onto the new year itself.
+            // The awards hold the calendar; the ceremony, run by the timer
+            // after one Next, makes the step onto the new year itself.
             office()->Timer1_Timer();
             EXPECT_EQ(today(), QDate(2007, 12, 31));
             frmAwards* awards = Screens::get<frmAwards>();
             EXPECT_TRUE(inFront<frmAwards>());
             awards->cmdNext->click();
             while (awards->ceremony().state() == ModAwards::Ceremony::State::Running) {
-                if (awards->tmrMsg->isActive())
-                    awards->tmrMsg_Timer();
-                else
-                    awards->cmdSkip->click();
+                ASSERT_TRUE(awards->tmrMsg->isActive());
+                awards->tmrMsg_Timer();
             }
         } else {
             office()->Timer1_Timer();
@@ -386,14 +384,14 @@ TEST_F(CalendarDay, TheCalendarShowsTheDateAndSwitchesAutomaticAdvance)
     EXPECT_TRUE(autoOff());
 
     // Closed while automatic advance runs, the calendar comes back on the next
-    // tick, without rising above the screen in use.
+    // tick, over the office (never behind it, where the date would run unseen).
     startAuto();
     calendar()->cmdCalendarClose_Click();
     EXPECT_FALSE(shown<frmCalendar>());
     Screens::showScreen(office());
     office()->Timer1_Timer();
     EXPECT_TRUE(shown<frmCalendar>());
-    EXPECT_TRUE(inFront<frmOffice>());
+    EXPECT_TRUE(inFront<frmCalendar>());
     EXPECT_EQ(calendar()->Label1->text(), QStringLiteral("Tuesday \n02/01/2007"));
     EXPECT_TRUE(autoOn());
 }

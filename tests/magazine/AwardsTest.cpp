@@ -1,5 +1,6 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "calendar/screens/frmCalendar.h"
 #include "frame/GameState.h"
@@ -9,6 +10,9 @@
 #include "frame/screens/frmOffice.h"
 #include "magazine/ModAwards.h"
 #include "magazine/screens/frmAwards.h"
+
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -75,29 +79,24 @@ protected:
         Screens::get<frmOffice>()->Timer1->start();
     }
 
-    // An award waits for the player to watch or skip it.
-    bool choosing() const
-    {
-        return awards->ceremony().state() == State::Running && !awards->tmrMsg->isActive() &&
-               awards->cmdWatch->isVisibleTo(awards) && awards->cmdSkip->isVisibleTo(awards);
-    }
-    // Runs ticks until the ceremony stops its timer (at most `limit`); every
-    // award that waits for the choice is skipped.
+    // Runs ticks until the ceremony stops its timer (at most `limit`).
     int runTicks(int limit = 200)
     {
         int n = 0;
-        while (n < limit) {
-            if (choosing())
-                awards->cmdSkip->click();
-            else if (!awards->tmrMsg->isActive())
-                break;
-            else {
-                awards->tmrMsg_Timer();
-                ++n;
-            }
+        while (n < limit && awards->tmrMsg->isActive()) {
+            awards->tmrMsg_Timer();
+            ++n;
         }
         return n;
     }
+    // The player clicks a button of the awards window.
+    void click(QPushButton* button)
+    {
+        Screens::area()->window()->show();
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    bool shown(QWidget* w) const { return w->isVisibleTo(awards); }
 
     frmAwards* awards = nullptr;
     std::vector<bool> daysteps;
@@ -115,19 +114,16 @@ TEST_F(MagazineAwards, AWholeCeremonyRevealsSeventeenAwardsMailsThemAndStepsTheD
     EXPECT_TRUE(awards->cmdNext->isVisibleTo(awards));
     EXPECT_FALSE(awards->tmrMsg->isActive());
 
-    // Next: the first award's title, and the choice to watch or skip it.
-    awards->cmdNext_Click();
+    EXPECT_TRUE(awards->cmdWatch->isVisibleTo(awards));
+    EXPECT_FALSE(awards->cmdSkip->isVisibleTo(awards));
+
+    // Next: the awards follow one another on the timer, with nothing to click.
+    click(awards->cmdNext);
     EXPECT_EQ(awards->ceremony().awardno(), 15);
-    EXPECT_FALSE(awards->tmrMsg->isActive());
-    EXPECT_FALSE(awards->cmdNext->isVisibleTo(awards));
-    EXPECT_TRUE(choosing());
-    EXPECT_EQ(awards->lblMsgDisplay->text(), QStringLiteral("The Flyweights Award for Boxer of the Year..."));
-    EXPECT_TRUE(awards->picAwards->isVisibleTo(awards));
-    awards->cmdSkip->click();
-    EXPECT_FALSE(awards->ceremony().watching());
-    EXPECT_EQ(awards->tmrMsg->interval(), 1);
     EXPECT_TRUE(awards->tmrMsg->isActive());
-    EXPECT_FALSE(awards->cmdWatch->isVisibleTo(awards));
+    EXPECT_EQ(awards->tmrMsg->interval(), 1);
+    EXPECT_FALSE(awards->ceremony().watching());
+    EXPECT_TRUE(awards->picAwards->isVisibleTo(awards));
 
     // The first award, tick by tick: the labels as the steps leave them.
     awards->tmrMsg_Timer();
@@ -142,12 +138,14 @@ TEST_F(MagazineAwards, AWholeCeremonyRevealsSeventeenAwardsMailsThemAndStepsTheD
     awards->tmrMsg_Timer();
     awards->tmrMsg_Timer();
     EXPECT_EQ(awards->ceremony().awardno(), 14);
-    EXPECT_TRUE(choosing());
+    EXPECT_TRUE(awards->tmrMsg->isActive());
 
     // The manager award's full ranking, once its standings are in.
     int ticks = 6;
-    while (!(awards->ceremony().awardno() == -1 && awards->ceremony().awardstep() == 3) && ticks < 200)
+    while (!(awards->ceremony().awardno() == -1 && awards->ceremony().awardstep() == 3) && ticks < 200) {
         ticks += runTicks(1);
+        for (QPushButton* b : {awards->cmdNext, awards->cmdWatch, awards->cmdSkip}) ASSERT_FALSE(shown(b));
+    }
     const QStringList results = awards->ceremony().results();
     ASSERT_EQ(results.size(), 101);
     EXPECT_EQ(results[0], QStringLiteral("1) 00195000 Test Manager"));
@@ -277,7 +275,8 @@ TEST_F(MagazineAwards, ACeremonyEndingOnTheThirtiethLeavesTheNextWelcomeInFront)
     EXPECT_EQ(awards->ceremony().state(), State::Welcome);
     EXPECT_TRUE(awards->lblMsgDisplay->text().contains(QStringLiteral("Welcome to the 2007")));
     EXPECT_TRUE(awards->cmdNext->isVisibleTo(awards));
-    EXPECT_FALSE(awards->cmdWatch->isVisibleTo(awards));
+    EXPECT_TRUE(awards->cmdWatch->isVisibleTo(awards));
+    EXPECT_FALSE(awards->cmdSkip->isVisibleTo(awards));
     EXPECT_FALSE(awards->tmrMsg->isActive());
     EXPECT_EQ(Screens::area()->activeSubWindow(), Screens::subWindow(awards));
     // Its Next runs a whole new ceremony.
@@ -287,34 +286,91 @@ TEST_F(MagazineAwards, ACeremonyEndingOnTheThirtiethLeavesTheNextWelcomeInFront)
     EXPECT_EQ(crafted::mails().size(), 2u);
 }
 
-TEST_F(MagazineAwards, AWatchedAwardRevealsSlowlyAndWaitsWithItsRankingForNext)
+// View Awards presents the awards one by one, each waiting with its ranking
+// for Next; Skip Awards runs the rest to the end on the timer.
+TEST_F(MagazineAwards, TheWatchedPresentationWaitsForNextAndSkipsToTheEnd)
 {
     QList<int> sounds;
     QObject::connect(&OfficeEvents::instance(), &OfficeEvents::soundRequested, awards,
                      [&sounds](int id) { sounds << id; });
     awards->runawards(2007);
-    awards->cmdNext_Click();
-    awards->cmdWatch_Click();
-    EXPECT_TRUE(awards->ceremony().watching());
-    EXPECT_EQ(awards->tmrMsg->interval(), 1);
-    awards->tmrMsg_Timer();
-    EXPECT_EQ(awards->tmrMsg->interval(), 2700);
-    for (int i = 0; i < 5; ++i) awards->tmrMsg_Timer();
-    // Drum roll, bronze, silver and gold with applause; then the wait.
-    EXPECT_EQ(sounds, QList<int>({29, 2, 29, 2, 29, 2}));
-    EXPECT_FALSE(awards->tmrMsg->isActive());
-    EXPECT_TRUE(awards->cmdNext->isVisibleTo(awards));
-    ASSERT_TRUE(awards->lstResults->isVisibleTo(awards));
-    ASSERT_EQ(awards->lstResults->count(), 100);
-    EXPECT_EQ(awards->lstResults->item(0)->text(), QStringLiteral("1) 00000213 First100 LAST100"));
-    EXPECT_EQ(awards->lblName->font().pointSize(), 14);
-    // Next goes on with the following award, unwatched.
-    awards->cmdNext_Click();
-    EXPECT_EQ(awards->ceremony().awardno(), 14);
+    geometry::keepShot(awards, QStringLiteral("awards-welcome"));
+    click(awards->cmdWatch);
+    QStringList watched;
+    for (int award = 1; award <= 3; ++award) {
+        SCOPED_TRACE(award);
+        sounds.clear();
+        EXPECT_TRUE(awards->ceremony().watching());
+        EXPECT_TRUE(shown(awards->cmdSkip));
+        EXPECT_FALSE(shown(awards->cmdNext));
+        EXPECT_EQ(awards->tmrMsg->interval(), 1);
+        awards->tmrMsg_Timer();
+        watched << awards->lblMsgDisplay->text();
+        EXPECT_EQ(awards->tmrMsg->interval(), 2700);
+        for (int i = 0; i < 5; ++i) awards->tmrMsg_Timer();
+        // Drum roll, bronze, silver and gold with applause; then the wait.
+        EXPECT_EQ(sounds, QList<int>({29, 2, 29, 2, 29, 2}));
+        EXPECT_EQ(awards->lblName->font().pointSize(), 14);
+        EXPECT_FALSE(awards->tmrMsg->isActive());
+        EXPECT_TRUE(shown(awards->cmdNext));
+        EXPECT_TRUE(shown(awards->cmdSkip));
+        // The ranking comes up at its top, whatever the player did with the one before.
+        ASSERT_TRUE(awards->lstResults->isVisible());
+        ASSERT_EQ(awards->lstResults->count(), 100);
+        EXPECT_EQ(awards->lstResults->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(awards->lstResults->indexAt(QPoint(2, 2)).row(), 0);
+        EXPECT_EQ(awards->lstResults->item(0)->text(), QStringLiteral("1) 00000213 First100 LAST100"));
+        geometry::keepShot(awards, QStringLiteral("awards-watched-%1").arg(award));
+        QTest::mouseClick(awards->lstResults->viewport(), Qt::LeftButton, {},
+                          awards->lstResults->visualItemRect(awards->lstResults->item(1)).center());
+        QTest::keyClick(awards->lstResults, Qt::Key_End);
+        EXPECT_GT(awards->lstResults->verticalScrollBar()->value(), 0);
+        if (award < 3) click(awards->cmdNext);
+    }
+    EXPECT_EQ(watched, QStringList({QStringLiteral("The Flyweights Award for Boxer of the Year..."),
+                                    QStringLiteral("The SuperFlyweights Award for Boxer of the Year..."),
+                                    QStringLiteral("The Bantamweights Award for Boxer of the Year...")}));
+
+    // Skip Awards: the fourteen left run on the timer, nothing more to click.
+    click(awards->cmdSkip);
     EXPECT_FALSE(awards->ceremony().watching());
-    EXPECT_FALSE(awards->lstResults->isVisibleTo(awards));
-    EXPECT_EQ(runTicks(), 16 * 6 + 1);
-    EXPECT_EQ(crafted::mails().size(), 1u);
+    EXPECT_FALSE(shown(awards->lstResults));
+    int ticks = 0;
+    while (awards->tmrMsg->isActive() && ticks < 200) {
+        for (QPushButton* b : {awards->cmdNext, awards->cmdWatch, awards->cmdSkip}) ASSERT_FALSE(shown(b));
+        awards->tmrMsg_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 14 * 6 + 1);
+    EXPECT_EQ(daysteps, std::vector<bool>({false}));
+    EXPECT_FALSE(Screens::isShown(awards));
+    ASSERT_EQ(crafted::mails().size(), 1u);
+    EXPECT_EQ(crafted::careerText("awardsheld"), crafted::careerText("datecount"));
+
+    // The same results as a ceremony run on Next alone.
+    awards->runawards(2007);
+    click(awards->cmdNext);
+    EXPECT_EQ(runTicks(), 17 * 6 + 1);
+    const auto mails = crafted::mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].message.toStdString(), mails[1].message.toStdString());
+}
+
+// Skip Awards in the middle of a watched award finishes it unwatched.
+TEST_F(MagazineAwards, SkippingDuringAWatchedRevealFinishesThatAwardAndTheRest)
+{
+    awards->runawards(2007);
+    click(awards->cmdWatch);
+    for (int i = 0; i < 3; ++i) awards->tmrMsg_Timer();
+    EXPECT_EQ(awards->lblMsgDisplay->text(), QStringLiteral("In third place..."));
+    click(awards->cmdSkip);
+    EXPECT_EQ(awards->tmrMsg->interval(), 1);
+    EXPECT_EQ(runTicks(), 3 + 16 * 6 + 1);
+    EXPECT_EQ(daysteps.size(), 1u);
+    ASSERT_EQ(crafted::mails().size(), 1u);
+    EXPECT_TRUE(crafted::mails()[0].message.contains(
+        QStringLiteral("The Flyweights Award for Boxer of the Year...$In third place... First98 LAST98$In second "
+                       "place... First99 LAST99$The winner is... First100 LAST100$$The SuperFlyweights")));
 }
 
 }  // namespace

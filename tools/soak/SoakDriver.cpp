@@ -240,23 +240,27 @@ void SoakDriver::State::confirmBill()
     event("frmFightbill.cmdAdvance_Click", [] { ModFightbill::confirmbill(); });
 }
 
-// The awards ceremony, each award watched or skipped at random, its timer
-// ticking until the ceremony has ended (its end makes the next day step).
+// The awards ceremony: run on Next, or presented award by award from View
+// Awards, each revealed award going on with Next or skipping the rest at
+// random; its timer ticks until the ceremony has ended (its end makes the
+// next day step).
 void SoakDriver::State::ceremony(int year)
 {
     ModAwards::Ceremony c;
     ++fig.ceremonies;
     if (!event("frmAwards.runawards", [&] { c.open(year); })) return;
-    if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) return;
+    if (chance(30)) {
+        if (!event("frmAwards.cmdWatch_Click", [&] { c.watch(true); })) return;
+    } else if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) {
+        return;
+    }
     for (int ticks = 0; ticks < 10000 && c.state() != ModAwards::Ceremony::State::Hidden; ++ticks) {
-        if (c.display().watchvisible && c.display().skipvisible && c.state() == ModAwards::Ceremony::State::Running &&
-            !c.display().timerenabled) {
-            const bool watched = chance(30);
-            if (!event("frmAwards.cmdWatch_Click", [&] { c.watch(watched); })) return;
-            continue;
-        }
-        if (!c.display().timerenabled && c.display().nextvisible) {
-            if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) return;
+        if (c.waiting()) {
+            if (chance(20)) {
+                if (!event("frmAwards.cmdSkip_Click", [&] { c.watch(false); })) return;
+            } else if (!event("frmAwards.cmdNext_Click", [&] { c.next(); })) {
+                return;
+            }
             continue;
         }
         if (!event("frmAwards.tmrMsg_Timer", [&] { c.tick(); })) {
