@@ -179,32 +179,37 @@ void frmAwards::gonext()
     TRAIL_END("frmAwards.gonext")
 }
 
-void frmAwards::cmdNext_Click()
+void frmAwards::ceremonyevent(const char* name, const std::function<void()>& step)
 {
-    EventScope(QStringLiteral("frmAwards.cmdNext_Click")).run([this] { ceremony_.next(); });
-}
-
-void frmAwards::cmdWatch_Click()
-{
-    EventScope(QStringLiteral("frmAwards.cmdWatch_Click")).run([this] { ceremony_.watch(true); });
-}
-
-void frmAwards::cmdSkip_Click()
-{
-    EventScope(QStringLiteral("frmAwards.cmdSkip_Click")).run([this] { ceremony_.watch(false); });
-}
-
-void frmAwards::tmrMsg_Timer()
-{
-    // A step reads the game file: it waits while another event's work is open.
-    if (EventScope::busy()) return;
-    EventScope(QStringLiteral("frmAwards.tmrMsg_Timer")).run([this] {
+    EventScope(QString::fromLatin1(name)).run([this, &step] {
         try {
-            ceremony_.tick();
+            step();
         } catch (...) {
             // The ceremony ends here, its timer stopped before the report shows.
             ceremony_.abandon();
             throw;
         }
     });
+}
+
+void frmAwards::cmdNext_Click()
+{
+    ceremonyevent("frmAwards.cmdNext_Click", [this] { ceremony_.next(); });
+}
+
+void frmAwards::cmdWatch_Click()
+{
+    ceremonyevent("frmAwards.cmdWatch_Click", [this] { ceremony_.watch(true); });
+}
+
+void frmAwards::cmdSkip_Click()
+{
+    ceremonyevent("frmAwards.cmdSkip_Click", [this] { ceremony_.watch(false); });
+}
+
+void frmAwards::tmrMsg_Timer()
+{
+    // A step reads the game file: it waits while another event's work is open.
+    if (EventScope::busy()) return;
+    ceremonyevent("frmAwards.tmrMsg_Timer", [this] { ceremony_.tick(); });
 }

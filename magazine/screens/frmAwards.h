@@ -47,6 +47,9 @@ public:
     void tmrMsg_Timer();
 
 private:
+    // One event of the ceremony; a step that fails ends the ceremony before
+    // the report shows, whichever button or tick ran it.
+    void ceremonyevent(const char* name, const std::function<void()>& step);
     void apply();
     void hooks(std::function<void(bool&)> daystep);
     ModAwards::Ceremony ceremony_;
