@@ -452,7 +452,7 @@ QString settle(const QString& game, const QString& backup)
                                QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
                                QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf;
             if (!missing)
-                question += QStringLiteral("The game file is kept beside it as ") +
+                question += QStringLiteral("Yes keeps the present game file as ") +
                             QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(". ");
             question += QStringLiteral("No starts a new career and keeps the backup as ") +
                         QFileInfo(asideName(backup + kKeptBackup)).fileName() + QStringLiteral(".");
@@ -470,9 +470,11 @@ QString settle(const QString& game, const QString& backup)
         // beside them.
         const QStringList backups = keptFiles(backup + kKeptBackup);
         if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty())
-            MsgBox(QStringLiteral("A new career starts. The backup of the earlier career is kept as:") + kCrLf +
-                       backups.join(kCrLf) + kCrLf + kCrLf +
-                       QStringLiteral("The new career's backups never replace it."),
+            MsgBox(QStringLiteral("A new career starts. ") +
+                       (backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
+                                            : QStringLiteral("The backups of earlier careers are kept as:")) +
+                       kCrLf + backups.join(kCrLf) + kCrLf + kCrLf +
+                       QStringLiteral("The new career's backups never replace a kept backup."),
                    vb::vbInformation, QStringLiteral("Database Rollback"));
     }
     if (found.verdict == Verdict::Damaged && isgamefile(backup)) {
