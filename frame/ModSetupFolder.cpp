@@ -413,10 +413,13 @@ QString settle(const QString& game, const QString& backup)
                    vb::vbExclamation, QStringLiteral("Database Rollback"));
         }
     }
-    // A copy under way holds nothing the backup does not; nor does a backup
-    // being written while the game file it is copied from is there.
-    dao::closeConnection(game + kCopying);
-    dao::removeDatabaseFiles(game + kCopying);
+    // A copy of the backup cut short holds nothing the backup does not, nor
+    // does a backup being written while its game file is there: each goes
+    // only while what it was copied from is there.
+    if (QFileInfo(backup).size() > 0) {
+        dao::closeConnection(game + kCopying);
+        dao::removeDatabaseFiles(game + kCopying);
+    }
     if (QFileInfo(game).size() > 0) dao::removeDatabaseFiles(backup + QStringLiteral(".tmp"));
 
     if (!writableFile(game))

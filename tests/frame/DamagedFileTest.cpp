@@ -486,6 +486,13 @@ TEST_F(FrameDamagedFile, TheStartClearsWhatCopiesLeftBehind)
     ASSERT_TRUE(start(dir.path()));
     EXPECT_FALSE(QFile::exists(tmp));
     EXPECT_EQ(managerOf(path(kGameFile)), QStringLiteral("Backup Manager"));
+
+    // A copy of a backup that is no longer there may be all that is left of
+    // it: it stays.
+    const QString copying = path(QStringLiteral("zarvo.mdb.copying"));
+    ASSERT_TRUE(QFile::rename(path(kBackupFile), copying));
+    ASSERT_TRUE(start(dir.path()));
+    EXPECT_TRUE(QFile::exists(copying));
 }
 
 // A file another program holds is in use, not damaged: the start says so,
