@@ -86,7 +86,7 @@ QString unusable(const FieldSpec& f)
     QString bad;
     if (f.type == dao::dbText || f.type == dao::dbMemo) return QString();
     if (f.type == dao::dbDate)
-        bad = QStringLiteral("typeof(%1) <> 'text' OR date(%1, '+0 days') IS NOT %1");
+        bad = QStringLiteral("typeof(%1) <> 'text' OR date(%1, '+0 days') IS NOT %1 OR %1 < '0100-01-01'");
     else if (const auto r = wholeRange(f.type))
         bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR %1 NOT BETWEEN %2 AND %3")
                   .arg(QStringLiteral("%1"), QString::number(r->low, 'f', 0), QString::number(r->high, 'f', 0));
