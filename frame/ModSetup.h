@@ -70,8 +70,10 @@ struct FieldSpec {
     const char* name;
     dao::FieldType type;
     // Added after the first careers were saved: the start adds it to a file
-    // that lacks it.
+    // that lacks it (and its rows hold no value there until a rule writes one).
     bool appended = false;
+    // May hold no value: a field a new career leaves empty.
+    bool mayBeEmpty = false;
 };
 const std::vector<FieldSpec>& gameDataFields();
 // The mail table's fields and the magazine table's (a text for each class's four reports).

@@ -12,7 +12,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace ModSetup {
 
@@ -53,58 +57,117 @@ enum class Verdict { Sound, Damaged, NotNow };
 struct Finding {
     Verdict verdict = Verdict::Sound;
     QString message;
+    // No career has started in the file (it is empty, or its career record
+    // table is missing or has no row): the start begins a new one.
+    bool noCareer = false;
 };
 
-QString numeric(const FieldSpec& f)
+QString quoted(const FieldSpec& f) { return QStringLiteral("\"") + QString::fromLatin1(f.name) + QStringLiteral("\""); }
+
+struct Range {
+    double low, high;
+};
+
+std::optional<Range> wholeRange(dao::FieldType t)
 {
-    return QStringLiteral("\"") + QString::fromLatin1(f.name) + QStringLiteral("\"");
+    switch (t) {
+        case dao::dbBoolean: return Range{-1, 1};
+        case dao::dbByte: return Range{0, 255};
+        case dao::dbInteger: return Range{-32768, 32767};
+        case dao::dbLong: return Range{-2147483648.0, 2147483647.0};
+        default: return std::nullopt;
+    }
 }
 
-bool isNumber(dao::FieldType t) { return t != dao::dbText && t != dao::dbMemo && t != dao::dbDate; }
-
-// The sum over the rows of the fields that hold text where a number belongs.
-QString wrongNumbers(const std::vector<FieldSpec>& fields)
+// The condition under which a row's field holds what the rules cannot use
+// (empty for text, which any value suits).
+QString unusable(const FieldSpec& f)
 {
-    QStringList terms;
-    for (const FieldSpec& f : fields)
-        if (isNumber(f.type)) terms << QStringLiteral("typeof(%1) IN ('text','blob')").arg(numeric(f));
-    return terms.isEmpty() ? QStringLiteral("0") : QStringLiteral("total(") + terms.join(QStringLiteral(" OR ")) + ')';
+    QString bad;
+    if (f.type == dao::dbText || f.type == dao::dbMemo) return QString();
+    if (f.type == dao::dbDate)
+        bad = QStringLiteral("typeof(%1) <> 'text' OR date(%1, '+0 days') IS NOT %1 OR %1 < '0100-01-01'");
+    else if (const auto r = wholeRange(f.type))
+        bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR %1 NOT BETWEEN %2 AND %3")
+                  .arg(QStringLiteral("%1"), QString::number(r->low, 'f', 0), QString::number(r->high, 'f', 0));
+    else
+        bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR abs(%1) > 1.7976931348623157e308");
+    bad = bad.arg(quoted(f));
+    if (f.appended || f.mayBeEmpty) bad = quoted(f) + QStringLiteral(" IS NOT NULL AND (") + bad + ')';
+    return bad;
 }
 
-// What every rule relies on in a table that is there: the reason it fails, or empty.
-QString contentFault(dao::FileLook& look, const QString& table, const std::vector<FieldSpec>& fields, int rowsLow,
-                     int rowsHigh, bool ranked)
+QString expected(const FieldSpec& f)
+{
+    if (f.type == dao::dbDate) return QStringLiteral("a date");
+    if (f.type == dao::dbBoolean) return QStringLiteral("a yes-or-no value");
+    if (const auto r = wholeRange(f.type))
+        return QStringLiteral("a whole number from %1 to %2")
+            .arg(QString::number(r->low, 'f', 0), QString::number(r->high, 'f', 0));
+    return QStringLiteral("a number");
+}
+
+struct Content {
+    QString fault;
+    double rows = 0;
+};
+
+// What every rule relies on in a table that is there, read in one query: the
+// reason it fails (empty when it does not) and its number of rows.
+Content contentOf(dao::FileLook& look, const QString& table, const std::vector<FieldSpec>& fields, int rowsLow,
+                  int rowsHigh, bool ranked)
 {
     const QString q = QStringLiteral("\"") + table + QStringLiteral("\"");
-    QString sql = QStringLiteral("SELECT count(*), ") + wrongNumbers(fields);
+    QString sql = QStringLiteral("SELECT count(*)");
     if (ranked)
         for (const char* place : {"rank", "gbfrank"})
             sql +=
                 QStringLiteral(", count(DISTINCT \"%1\"), min(\"%1\"), max(\"%1\"), total(typeof(\"%1\") <> 'integer')")
                     .arg(QLatin1String(place));
+    // For each field, the first row whose value cannot be used there.
+    std::vector<const FieldSpec*> checked;
+    for (const FieldSpec& f : fields) {
+        const QString bad = unusable(f);
+        if (bad.isEmpty()) continue;
+        checked.push_back(&f);
+        sql += QStringLiteral(", min(CASE WHEN ") + bad + QStringLiteral(" THEN rowid END)");
+    }
     sql += QStringLiteral(" FROM ") + q;
     const auto row = look.numbers(sql);
-    if (!row || row->size() < 2) return QString();  // the look's state tells why
+    const std::size_t firstField = ranked ? 9 : 1;
+    if (!row || row->size() != firstField + checked.size()) return {};  // the look's state tells why
     const double count = (*row)[0];
     if (count < rowsLow || count > rowsHigh)
-        return QStringLiteral("the table ") + table + QStringLiteral(" holds %1 rows").arg(count);
-    if ((*row)[1] > 0) return QStringLiteral("the table ") + table + QStringLiteral(" holds text where numbers belong");
+        return {QStringLiteral("the table ") + table + QStringLiteral(" holds %1 rows").arg(count), count};
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        const double at = (*row)[firstField + i];
+        if (std::isnan(at)) continue;
+        return {QStringLiteral("the field ") + QString::fromLatin1(checked[i]->name) +
+                    QStringLiteral(" of row %1 of the table ").arg(at, 0, 'f', 0) + table +
+                    QStringLiteral(" does not hold ") + expected(*checked[i]),
+                count};
+    }
     if (ranked) {
         const char* places[] = {"rank", "gbfrank"};
         for (int p = 0; p < 2; ++p) {
-            const std::size_t at = 2 + static_cast<std::size_t>(p) * 4;
+            const std::size_t at = 1 + static_cast<std::size_t>(p) * 4;
             if ((*row)[at] != 100 || (*row)[at + 1] != 1 || (*row)[at + 2] != 100 || (*row)[at + 3] != 0)
-                return QStringLiteral("the table ") + table + QStringLiteral(" does not hold each ") +
-                       QLatin1String(places[p]) + QStringLiteral(" from 1 to 100 once");
+                return {QStringLiteral("the table ") + table + QStringLiteral(" does not hold each ") +
+                            QLatin1String(places[p]) + QStringLiteral(" from 1 to 100 once"),
+                        count};
         }
     }
-    return QString();
+    return {QString(), count};
 }
 
-Finding inspect(const QString& path)
+// How a file is looked at: the game file itself (a write must be possible, and
+// the message says what the player can do), or a copy that may take its place.
+enum class Look { GameFile, Copy };
+
+Finding inspect(const QString& path, Look purpose = Look::GameFile)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0) return {};
+    if (!info.isFile() || info.size() == 0) return {Verdict::Sound, QString(), true};
     const QString shown = QDir::toNativeSeparators(path);
     dao::FileLook look(path);
     auto notNow = [&](dao::FileState state, const QString& detail) -> Finding {
@@ -128,6 +191,8 @@ Finding inspect(const QString& path)
         return notNow(look.state(), look.detail());
 
     auto damaged = [&](const QString& what) -> Finding {
+        const QString said = QStringLiteral("The game file is damaged") + what + QStringLiteral(":") + kCrLf + shown;
+        if (purpose == Look::Copy) return {Verdict::Damaged, said};
         // Looked at only when needed: the whole backup is read through.
         const QString backup = info.dir().filePath(kBackupFile);
         QString advice = QStringLiteral(
@@ -137,8 +202,7 @@ Finding inspect(const QString& path)
             advice += QStringLiteral(" Its backup ") + QDir::toNativeSeparators(backup) +
                       QStringLiteral(" is whole: renamed to ") + kGameFile +
                       QStringLiteral(", it takes the damaged file's place.");
-        return {Verdict::Damaged, QStringLiteral("The game file is damaged") + what + QStringLiteral(":") + kCrLf +
-                                      shown + kCrLf + kCrLf + advice};
+        return {Verdict::Damaged, said + kCrLf + kCrLf + advice};
     };
     if (look.state() == dao::FileState::Damaged) return damaged(QStringLiteral(" and cannot be read"));
 
@@ -153,6 +217,7 @@ Finding inspect(const QString& path)
                               {QStringLiteral("Email"), &emailFields(), 0, 1 << 30, false}};
     for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
         kept.push_back({QString::fromLatin1(ModWeightCount::names(c).table), &boxerFields(), 100, 100, true});
+    bool noCareer = true;
     for (const Kept& k : kept) {
         const auto found = std::find_if(look.columns().begin(), look.columns().end(), [&](const auto& t) {
             return t.first.compare(k.table, Qt::CaseInsensitive) == 0;
@@ -166,17 +231,79 @@ Finding inspect(const QString& path)
         std::vector<FieldSpec> present;
         for (const FieldSpec& f : *k.fields)
             if (found->second.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive)) present.push_back(f);
-        const QString fault = contentFault(look, found->first, present, k.rowsLow, k.rowsHigh, k.ranked);
+        const Content content = contentOf(look, found->first, present, k.rowsLow, k.rowsHigh, k.ranked);
         if (look.state() == dao::FileState::Damaged) return damaged(QStringLiteral(" and cannot be read"));
         if (look.state() != dao::FileState::Sound) return notNow(look.state(), look.detail());
-        if (!fault.isEmpty()) return damaged(QStringLiteral(": ") + fault);
+        if (!content.fault.isEmpty()) return damaged(QStringLiteral(": ") + content.fault);
+        if (k.table == QLatin1String("GameData")) noCareer = content.rows == 0;
     }
+    if (purpose == Look::Copy) return {Verdict::Sound, QString(), noCareer};
     // The first write of the session waits for a lock another program holds,
     // and is told apart as well.
     QString detail;
     const dao::FileState write = dao::probeWrite(path, &detail);
-    if (write == dao::FileState::Sound) return {};
+    if (write == dao::FileState::Sound) return {Verdict::Sound, QString(), noCareer};
     return notNow(write, detail);
+}
+
+bool fullDisk(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
+
+bool taken(const QString& name)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (QFileInfo::exists(name + QLatin1String(suffix)) || QFileInfo(name + QLatin1String(suffix)).isSymLink())
+            return true;
+    return false;
+}
+
+// The name under which a file is kept aside: `base`, else base-2, base-3 and
+// so on, the first that no file holds, so that nothing kept aside is ever
+// replaced. When `file` is already kept under one of these names, that one.
+QString asideName(const QString& base, const QString& file = QString())
+{
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (!file.isEmpty() && dao::sameFile(file, name)) return name;
+        if (!taken(name)) return name;
+    }
+}
+
+// The files kept aside under `base` and its numbered names.
+QStringList keptFiles(const QString& base)
+{
+    const QFileInfo info(base);
+    QStringList kept;
+    const QStringList names = info.dir().entryList({info.fileName() + '*'}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString rest = name.mid(info.fileName().size());
+        bool number = rest.isEmpty();
+        if (rest.startsWith('-')) rest.mid(1).toInt(&number);
+        if (number) kept << QDir::toNativeSeparators(info.dir().filePath(name));
+    }
+    return kept;
+}
+
+// Moves a file and its companions to a name of their own; the name, or empty
+// when the move failed.
+QString putAside(const QString& file, const QString& base, int* systemError)
+{
+    const QString aside = asideName(base);
+    dao::closeConnection(file);
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString from = file + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && std::rename(QFile::encodeName(from).constData(),
+                                                   QFile::encodeName(aside + QLatin1String(suffix)).constData()) != 0) {
+            *systemError = errno;
+            return QString();
+        }
+    }
+    QFile::remove(file + QStringLiteral("-shm"));
+    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
+        *systemError = errno;
+        return QString();
+    }
+    dao::syncFolderOf(aside);
+    return aside;
 }
 
 // The rollback puts the backup in place in steps, each made to last before
@@ -184,21 +311,27 @@ Finding inspect(const QString& path)
 // that the next start finds:
 //   1. the backup is copied to zarvo.mdb.copying, which becomes zarvo.mdb.restoring
 //      once whole (from then on the player's choice stands);
-//   2. the damaged file gets the second name zarvo.mdb.damaged, and its
-//      companion files follow it;
+//   2. the game file gets a second name, zarvo.mdb.damaged (or the first of
+//      zarvo.mdb.damaged-2, -3 ... that is free), and its companion files
+//      follow it;
 //   3. zarvo.mdb.restoring is renamed over zarvo.mdb.
-// The backup itself stays where it is. A start that finds zarvo.mdb.restoring
-// does 2 and 3 again before anything else.
+// The backup itself stays where it is. A start that finds a whole
+// zarvo.mdb.restoring does 2 and 3 again before anything else.
 const QString kCopying = QStringLiteral(".copying");
 const QString kRestoring = QStringLiteral(".restoring");
+const QString kDamaged = QStringLiteral(".damaged");
+const QString kUnfinished = QStringLiteral(".unfinished");
+const QString kKeptBackup = QStringLiteral(".kept");
 
-bool finishrollback(const QString& game)
+bool finishrollback(const QString& game, int* systemError)
 {
-    const QString aside = game + QStringLiteral(".damaged");
+    const QString aside = asideName(game + kDamaged, game);
     // An empty game file is only this start's own (a career missing).
     if (QFileInfo(game).size() > 0 && !dao::sameFile(game, aside)) {
-        dao::removeDatabaseFiles(aside);
-        if (!dao::keepFileAs(game, aside)) return false;
+        if (!dao::keepFileAs(game, aside, systemError)) {
+            QFile::remove(aside);
+            return false;
+        }
     }
     dao::stepDone("rollback-kept");
     for (const char* suffix : {"-wal", "-journal"}) {
@@ -208,77 +341,154 @@ bool finishrollback(const QString& game)
     QFile::remove(game + QStringLiteral("-shm"));
     dao::syncFolderOf(game);
     dao::stepDone("rollback-companions");
-    return dao::renameDatabase(game + kRestoring, game);
+    // What the checks of the copy left beside it holds nothing of its own.
+    const QString restoring = game + kRestoring;
+    dao::closeConnection(restoring);
+    for (const char* suffix : {"-wal", "-shm"}) QFile::remove(restoring + QLatin1String(suffix));
+    if (!dao::renameDatabase(restoring, game)) {
+        *systemError = errno;
+        return false;
+    }
+    return true;
 }
 
-bool rollback(const QString& game, const QString& backup)
+bool rollback(const QString& game, const QString& backup, int* systemError)
 {
     dao::closeConnection(game);
     const QString copying = game + kCopying;
-    if (!dao::copyFileDurably(backup, copying) || !isgamefile(copying)) {
+    const bool copied = dao::copyFileDurably(backup, copying, systemError) && isgamefile(copying);
+    dao::closeConnection(copying);
+    // The copy's companions come from the check alone: the backup is still there.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(copying + QLatin1String(suffix));
+    if (!copied) {
         QFile::remove(copying);
         return false;
     }
     dao::stepDone("rollback-copied");
-    if (!dao::renameDatabase(copying, game + kRestoring)) return false;
+    if (!dao::renameDatabase(copying, game + kRestoring)) {
+        *systemError = errno;
+        return false;
+    }
     dao::stepDone("rollback-chosen");
-    return finishrollback(game);
+    return finishrollback(game, systemError);
 }
 
-QString cannotRestore(const QString& game)
+QString cannotRestore(const QString& game, int systemError)
 {
+    if (fullDisk(systemError))
+        return QStringLiteral("The backup could not be put in place of the game file because the disk is full:") +
+               kCrLf + QDir::toNativeSeparators(game) + kCrLf + kCrLf +
+               QStringLiteral("Please make room on the disk, then start the game again.");
     return QStringLiteral("The backup could not be put in place of the game file:") + kCrLf +
            QDir::toNativeSeparators(game) + kCrLf + kCrLf + folderAdvice();
+}
+
+QString cannotKeep(const QString& file, int systemError)
+{
+    return QStringLiteral("The file could not be kept under a name of its own:") + kCrLf +
+           QDir::toNativeSeparators(file) + kCrLf + kCrLf +
+           (fullDisk(systemError) ? QStringLiteral("Please make room on the disk, then start the game again.")
+                                  : folderAdvice());
 }
 
 // The game file made ready to play, or what the player must be told.
 QString settle(const QString& game, const QString& backup)
 {
-    const QString aside = game + QStringLiteral(".damaged");
-    // A rollback the player agreed to that did not finish is finished first.
-    if (QFileInfo::exists(game + kRestoring) && !finishrollback(game)) return cannotRestore(game);
-    QFile::remove(game + kCopying);
+    const QString shown = QDir::toNativeSeparators(game);
+    int why = 0;
+    // A rollback the player agreed to that did not finish is finished first,
+    // provided what it puts in place is whole; anything else there is put
+    // aside and the start goes on without it.
+    const QString restoring = game + kRestoring;
+    if (QFileInfo::exists(restoring)) {
+        if (isgamefile(restoring)) {
+            if (!finishrollback(game, &why)) return cannotRestore(game, why);
+        } else {
+            const QString aside = putAside(restoring, game + kUnfinished, &why);
+            if (aside.isEmpty()) return cannotKeep(restoring, why);
+            MsgBox(QStringLiteral("A backup that was being put in place of the game file was found unfinished and "
+                                  "cannot be used. It is kept as:") +
+                       kCrLf + QDir::toNativeSeparators(aside) + kCrLf + kCrLf +
+                       QStringLiteral("The game file has not been changed."),
+                   vb::vbExclamation, QStringLiteral("Database Rollback"));
+        }
+    }
+    // A copy of the backup cut short holds nothing the backup does not, nor
+    // does a backup being written while its game file is there: each goes
+    // only while what it was copied from is there.
+    if (QFileInfo(backup).size() > 0) {
+        dao::closeConnection(game + kCopying);
+        dao::removeDatabaseFiles(game + kCopying);
+    }
+    if (QFileInfo(game).size() > 0) dao::removeDatabaseFiles(backup + QStringLiteral(".tmp"));
 
     if (!writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
                kCrLf + QStringLiteral("Please make the file writable, then start the game again.");
 
-    // A new career never begins quietly beside the career's backup or a kept
-    // damaged file: the player says which career to play.
-    const QString shown = QDir::toNativeSeparators(game);
-    if (QFileInfo(game).size() == 0 && (QFileInfo::exists(backup) || QFileInfo::exists(aside))) {
-        if (!isgamefile(backup)) {
+    Finding found = inspect(game);
+    if (found.verdict == Verdict::Sound && found.noCareer) {
+        // A new career never begins quietly beside the career's backup: the
+        // player says which career to play, and the backup of the one he
+        // leaves is kept under a name of its own, out of reach of the new
+        // career's backups.
+        const bool missing = QFileInfo(game).size() == 0;
+        const QString header =
+            missing ? QStringLiteral("The game file is missing:") : QStringLiteral("The game file holds no career:");
+        const bool haveBackup = QFileInfo::exists(backup);
+        const bool wholeBackup = haveBackup && isgamefile(backup);
+        const QStringList damaged = keptFiles(game + kDamaged);
+        if (missing && !wholeBackup && (haveBackup || !damaged.isEmpty())) {
             QStringList kept;
-            if (QFileInfo::exists(backup)) kept << QDir::toNativeSeparators(backup);
-            if (QFileInfo::exists(aside)) kept << QDir::toNativeSeparators(aside);
-            return QStringLiteral("The game file is missing:") + kCrLf + shown + kCrLf + kCrLf +
+            if (haveBackup) kept << QDir::toNativeSeparators(backup);
+            kept << damaged;
+            return header + kCrLf + shown + kCrLf + kCrLf +
                    QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ") +
                    kept.join(QStringLiteral(", ")) + QStringLiteral(".") + kCrLf + kCrLf +
                    QStringLiteral(
                        "Please put an undamaged copy of the game file in its place, or move them out of "
                        "the game folder to start a new career, then start the game again.");
         }
-        const QString question = QStringLiteral("The game file is missing:") + kCrLf + shown + kCrLf + kCrLf +
-                                 QStringLiteral("Its backup ") + QDir::toNativeSeparators(backup) +
-                                 QStringLiteral(" is whole.") + kCrLf + kCrLf +
-                                 QStringLiteral("Restore this database backup & attempt restart?");
-        if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) != vb::vbYes)
-            return QStringLiteral("The game file is missing:") + kCrLf + shown + kCrLf + kCrLf +
-                   QStringLiteral("Please move its backup ") + QDir::toNativeSeparators(backup) +
-                   QStringLiteral(" out of the game folder to start a new career, then start the game again.");
-        if (!rollback(game, backup)) return cannotRestore(game);
+        bool restored = false;
+        if (wholeBackup) {
+            QString question = header + kCrLf + shown + kCrLf + kCrLf + QStringLiteral("Its backup ") +
+                               QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
+                               QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf;
+            if (!missing)
+                question += QStringLiteral("Yes keeps the present game file as ") +
+                            QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(". ");
+            question += QStringLiteral("No starts a new career and keeps the backup as ") +
+                        QFileInfo(asideName(backup + kKeptBackup)).fileName() + QStringLiteral(".");
+            if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
+                if (!rollback(game, backup, &why)) return cannotRestore(game, why);
+                restored = true;
+                found = inspect(game);
+            }
+        }
+        if (haveBackup && !restored) {
+            if (putAside(backup, backup + kKeptBackup, &why).isEmpty()) return cannotKeep(backup, why);
+            dao::stepDone("backup-kept");
+        }
+        // Where the earlier careers' backups lie, whenever a new career starts
+        // beside them.
+        const QStringList backups = keptFiles(backup + kKeptBackup);
+        if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty())
+            MsgBox(QStringLiteral("A new career starts. ") +
+                       (backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
+                                            : QStringLiteral("The backups of earlier careers are kept as:")) +
+                       kCrLf + backups.join(kCrLf) + kCrLf + kCrLf +
+                       QStringLiteral("The new career's backups never replace a kept backup."),
+                   vb::vbInformation, QStringLiteral("Database Rollback"));
     }
-
-    Finding found = inspect(game);
     if (found.verdict == Verdict::Damaged && isgamefile(backup)) {
         // The rollback offer: the whole backup takes the damaged file's place,
-        // which is kept beside it (with its companions) as zarvo.mdb.damaged.
+        // which is kept beside it (with its companions) under a name of its own.
         const QString question = found.message.left(found.message.indexOf(kCrLf + kCrLf)) + kCrLf + kCrLf +
                                  QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
-                                 QStringLiteral("The damaged file is kept beside it as ") + kGameFile +
-                                 QStringLiteral(".damaged.");
+                                 QStringLiteral("The damaged file is kept beside it as ") +
+                                 QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(".");
         if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes)
-            found = rollback(game, backup) ? inspect(game) : Finding{Verdict::NotNow, cannotRestore(game)};
+            found = rollback(game, backup, &why) ? inspect(game) : Finding{Verdict::NotNow, cannotRestore(game, why)};
     }
     return found.message;
 }
@@ -329,7 +539,7 @@ bool isgamefile(const QString& path)
 {
     QStringList tables = {QStringLiteral("GameData")};
     for (int c = 1; c <= ModWeightCount::ClassCount; ++c) tables << QString::fromLatin1(ModWeightCount::names(c).table);
-    return dao::isWholeDatabase(path, tables);
+    return dao::isWholeDatabase(path, tables) && inspect(path, Look::Copy).verdict == Verdict::Sound;
 }
 
 }  // namespace ModSetup

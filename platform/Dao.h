@@ -284,8 +284,8 @@ public:
     const QString& detail() const { return detail_; }
     // Every table's columns, by table name (empty unless sound).
     const std::map<QString, QStringList>& columns() const { return columns_; }
-    // The first row of a query, as numbers; nullopt when the file fails it
-    // (the state then says why).
+    // The first row of a query, as numbers (NaN where it holds no value);
+    // nullopt when the file fails it (the state then says why).
     std::optional<std::vector<double>> numbers(const QString& sql);
 
 private:
@@ -310,10 +310,11 @@ int lockWait();
 bool renameDatabase(const QString& from, const QString& to);
 
 // Plain files, each step made to last before the next one begins.
-// Copies a file byte for byte to a new name (replacing what was there).
-bool copyFileDurably(const QString& from, const QString& to);
+// Copies a file byte for byte to a new name (replacing what was there). On
+// failure `systemError`, when given, gets the system's reason (errno).
+bool copyFileDurably(const QString& from, const QString& to, int* systemError = nullptr);
 // Gives a file a second name (a hard link, or a copy where the disk has none).
-bool keepFileAs(const QString& from, const QString& to);
+bool keepFileAs(const QString& from, const QString& to, int* systemError = nullptr);
 // Makes the renames and removals in a file's folder last.
 void syncFolderOf(const QString& path);
 // Whether two names are one file.

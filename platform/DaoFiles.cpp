@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace dao {
 
@@ -168,7 +170,8 @@ std::optional<std::vector<double>> FileLook::numbers(const QString& sql)
     std::vector<double> row;
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW)
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) row.push_back(sqlite3_column_double(stmt, i));
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            row.push_back(sqlite3_column_type(stmt, i) == SQLITE_NULL ? std::nan("") : sqlite3_column_double(stmt, i));
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         failed(rc);
@@ -220,28 +223,55 @@ bool syncFile(int fd) { return ::fsync(fd) == 0; }
 StepHook g_stepHook = nullptr;
 }  // namespace
 
-bool copyFileDurably(const QString& from, const QString& to)
+bool copyFileDurably(const QString& from, const QString& to, int* systemError)
 {
-    QFile in(from);
-    QFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty())
-        if (out.write(chunk) != chunk.size()) return false;
-    if (in.error() != QFileDevice::NoError || !out.flush() || !syncFile(out.handle())) return false;
-    out.close();
+    const auto failed = [systemError](int why) {
+        if (systemError) *systemError = why;
+        return false;
+    };
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return failed(errno);
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int why = errno;
+        ::close(in);
+        return failed(why);
+    }
+    std::vector<char> chunk(1 << 20);
+    int why = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) why = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < got && why == 0;) {
+            const ssize_t put = ::write(out, chunk.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0)
+                why = put < 0 ? errno : ENOSPC;
+            else
+                done += put;
+        }
+        if (why != 0) break;
+    }
+    if (why == 0 && !syncFile(out)) why = errno;
+    ::close(in);
+    if (::close(out) != 0 && why == 0) why = errno;
+    if (why != 0) return failed(why);
     syncFolderOf(to);
-    return out.error() == QFileDevice::NoError;
+    return true;
 }
 
-bool keepFileAs(const QString& from, const QString& to)
+bool keepFileAs(const QString& from, const QString& to, int* systemError)
 {
     QFile::remove(to);
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
         syncFolderOf(to);
         return true;
     }
-    return copyFileDurably(from, to);
+    return copyFileDurably(from, to, systemError);
 }
 
 void syncFolderOf(const QString& path)

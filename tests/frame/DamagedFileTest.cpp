@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
@@ -141,6 +142,29 @@ protected:
         sqlite3_finalize(st);
         sqlite3_close(db);
         return date;
+    }
+    // The manager's name a file holds, read through a connection of its own.
+    static QString managerOf(const QString& file)
+    {
+        sqlite3* db = nullptr;
+        QString name;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT playername FROM GameData", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return name;
+    }
+    // The start as the main window runs it, in `folder`; whether the game goes on.
+    bool start(const QString& folder)
+    {
+        MDIForm1::setDataFolder(folder);
+        const bool started = MDIForm1::instance()->MDIForm_Load();
+        ModSetup::releasefolder();
+        dao::closeConnection(folder + QStringLiteral("/zarvo.mdb"));
+        return started;
     }
     static void exec(const QString& file, const char* sql)
     {
@@ -284,6 +308,193 @@ TEST_F(FrameDamagedFile, AWholeBackupIsOfferedInPlaceOfTheDamagedFile)
     }
 }
 
+// Values no rule can use, each in a copy of a career beside its whole backup:
+// the start names the table, the field and the row, and offers the backup;
+// Yes puts it in place and keeps the damaged file under a name no earlier
+// kept file holds.
+TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
+{
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    const QByteArray earlier(8192, 'e');
+    const struct {
+        const char* what;
+        const char* damage;
+        const char* named;
+        bool earlierKept;  // a file kept by an earlier rollback lies in the folder
+    } cases[] = {
+        {"date as text", "UPDATE GameData SET datecount = 'Sunday'",
+         "the field datecount of row 1 of the table GameData does not hold a date", false},
+        {"date empty", "UPDATE GameData SET datecount = NULL", "the field datecount of row 1 of the table GameData",
+         true},
+        {"date out of the calendar", "UPDATE GameData SET aSCOUTmissioncomplete = '2007-02-30'",
+         "the field aSCOUTmissioncomplete of row 1 of the table GameData does not hold a date", false},
+        {"a boxer's number empty", "UPDATE Welterweights SET wins = NULL WHERE rowid = 7",
+         "the field wins of row 7 of the table Welterweights does not hold a whole number from -32768 to 32767", true},
+        {"a number beyond its field", "UPDATE Middleweights SET kos = 40000 WHERE rowid = 12",
+         "the field kos of row 12 of the table Middleweights", false},
+        {"a value beyond its field", "UPDATE Flyweights SET value = 3000000000 WHERE rowid = 3",
+         "the field value of row 3 of the table Flyweights does not hold a whole number from -2147483648 to "
+         "2147483647",
+         false},
+        {"an endless balance", "UPDATE GameData SET playerscore = 9e999",
+         "the field playerscore of row 1 of the table GameData does not hold a number", true},
+        {"a career figure empty", "UPDATE GameData SET weekcount = NULL",
+         "the field weekcount of row 1 of the table GameData", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = path(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        QDir().mkpath(folder);
+        write(file, whole);
+        exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
+        exec(file, c.damage);
+        const QByteArray damaged = read(file);
+        write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
+        if (c.earlierKept) write(file + QStringLiteral(".damaged"), earlier);
+        const QString keptAs = file + (c.earlierKept ? QStringLiteral(".damaged-2") : QStringLiteral(".damaged"));
+        dlg->shown.clear();
+        dlg->answerMsg(vb::vbYes);
+        ASSERT_TRUE(start(folder));
+        ASSERT_EQ(said().size(), 1u);
+        const QString question = said().front().text;
+        EXPECT_EQ(said().front().title, QStringLiteral("Database Rollback"));
+        EXPECT_TRUE(question.contains(QString::fromLatin1(c.named))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QFileInfo(keptAs).fileName())) << question.toStdString();
+        EXPECT_EQ(managerOf(file), QStringLiteral("Backup Manager"));
+        EXPECT_TRUE(ModSetup::isgamefile(file));
+        EXPECT_EQ(read(keptAs), damaged);
+        if (c.earlierKept) {
+            EXPECT_EQ(read(file + QStringLiteral(".damaged")), earlier);
+        }
+        EXPECT_FALSE(ModSetup::isgamefile(keptAs));
+    }
+}
+
+// A rollback left half done whose copy is not a whole game file (its bytes
+// damaged, or its contents unusable) is never finished over a whole career:
+// the copy is put aside under a name of its own, the player is told where,
+// and the career plays on unchanged.
+TEST_F(FrameDamagedFile, AnUnfinishedRollbackOfADamagedCopyIsPutAside)
+{
+    startGame(QStringLiteral("Career Manager"));
+    dao::closeConnection(path(kGameFile));
+    dao::copyDatabase(path(kGameFile), path(kBackupFile));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray backup = read(path(kBackupFile));
+    const QString restoring = path(QStringLiteral("zarvo.mdb.restoring"));
+    const struct {
+        const char* what;
+        const char* keptAs;
+        bool noise;
+    } cases[] = {{"random bytes", "zarvo.mdb.unfinished", true}, {"a date as text", "zarvo.mdb.unfinished-2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.noise) {
+            write(restoring, QByteArray(64 * 1024, 'x'));
+        } else {
+            write(restoring, backup);
+            exec(restoring, "UPDATE GameData SET datecount = 'soon'");
+        }
+        const QByteArray left = read(restoring);
+        dlg->shown.clear();
+        ASSERT_TRUE(start(dir.path()));
+        ASSERT_EQ(said().size(), 1u);
+        EXPECT_TRUE(said().front().text.contains(QDir::toNativeSeparators(path(QLatin1String(c.keptAs)))))
+            << said().front().text.toStdString();
+        EXPECT_EQ(managerOf(path(kGameFile)), QStringLiteral("Career Manager"));
+        EXPECT_FALSE(QFile::exists(restoring));
+        EXPECT_EQ(read(path(QLatin1String(c.keptAs))), left);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvo.mdb.damaged"))));
+    }
+    EXPECT_EQ(read(path(kBackupFile)), backup);
+}
+
+// A full disk while the backup is being put in place is reported as a full
+// disk; nothing is lost and, with room again, the rollback goes through.
+TEST_F(FrameDamagedFile, AFullDiskDuringTheRollbackIsCalledFull)
+{
+    // Asked the rollback question, the disk fills up: the copy of the backup
+    // finds no room.
+    class FillingDialogs : public ScriptedDialogs {
+    public:
+        QString copying;
+        int msgBox(const QString& text, int style, const QString& title) override
+        {
+            if (!copying.isEmpty() && (style & 0x7) == vb::vbYesNo) QFile::link(QStringLiteral("/dev/full"), copying);
+            return ScriptedDialogs::msgBox(text, style, title);
+        }
+    };
+    auto filling = std::make_shared<FillingDialogs>();
+    filling->copying = path(QStringLiteral("zarvo.mdb.copying"));
+    dlg = filling;
+    setDialogs(dlg);
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    write(path(kBackupFile), whole);
+    exec(path(kGameFile), "UPDATE GameData SET datecount = NULL");
+    const QByteArray damaged = read(path(kGameFile));
+
+    dlg->shown.clear();
+    dlg->answerMsg(vb::vbYes);
+    EXPECT_FALSE(start(dir.path()));
+    ASSERT_FALSE(said().empty());
+    // Where the backup lies, told before the new career's first question.
+    EXPECT_TRUE(said().back().text.contains(QStringLiteral("make room on the disk")));
+    EXPECT_EQ(read(path(kGameFile)), damaged);
+    EXPECT_FALSE(QFileInfo(filling->copying).isSymLink());
+
+    filling->copying.clear();
+    dlg->shown.clear();
+    dlg->answerMsg(vb::vbYes);
+    EXPECT_TRUE(start(dir.path()));
+    EXPECT_EQ(managerOf(path(kGameFile)), QStringLiteral("Backup Manager"));
+    EXPECT_EQ(read(path(QStringLiteral("zarvo.mdb.damaged"))), damaged);
+}
+
+// What copies cut short or checked leave in the folder is cleared by the
+// start: the companions of a rollback's copy of a backup kept in WAL mode, and
+// the backup's temporary file after a stop inside the backup copy.
+TEST_F(FrameDamagedFile, TheStartClearsWhatCopiesLeftBehind)
+{
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    write(path(kBackupFile), read(path(kGameFile)));
+    exec(path(kBackupFile), "PRAGMA journal_mode=WAL");
+    exec(path(kGameFile), "UPDATE GameData SET datecount = 'never'");
+    dlg->answerMsg(vb::vbYes);
+    ASSERT_TRUE(start(dir.path()));
+    EXPECT_EQ(managerOf(path(kGameFile)), QStringLiteral("Backup Manager"));
+    const QStringList left = QDir(dir.path()).entryList({QStringLiteral("zarvo.mdb.*")}, QDir::Files);
+    EXPECT_EQ(left, QStringList{QStringLiteral("zarvo.mdb.damaged")});
+
+    // A stop inside the backup copy, once the copy is written and before it
+    // takes the backup's name.
+    struct Stopped {};
+    dao::setStepHook([](const char* step) {
+        if (QByteArray(step) == "backup-written") throw Stopped{};
+    });
+    MDIForm1::setDataFolder(dir.path());
+    EXPECT_ANY_THROW(ModCalendar::databasebackup());
+    dao::setStepHook(nullptr);
+    dao::closeConnection(path(kGameFile));
+    const QString tmp = path(QStringLiteral("zarvoBUP.mdb.tmp"));
+    ASSERT_TRUE(QFile::exists(tmp));
+    ASSERT_TRUE(start(dir.path()));
+    EXPECT_FALSE(QFile::exists(tmp));
+    EXPECT_EQ(managerOf(path(kGameFile)), QStringLiteral("Backup Manager"));
+
+    // A copy of a backup that is no longer there may be all that is left of
+    // it: it stays.
+    const QString copying = path(QStringLiteral("zarvo.mdb.copying"));
+    ASSERT_TRUE(QFile::rename(path(kBackupFile), copying));
+    ASSERT_TRUE(start(dir.path()));
+    EXPECT_TRUE(QFile::exists(copying));
+}
+
 // A file another program holds is in use, not damaged: the start says so,
 // offers no rollback and leaves every file as it was; once the other program
 // lets go, the same career starts.
@@ -422,50 +633,121 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
     dao::setStepHook(nullptr);
 }
 
-// With the game file gone, a backup or a kept damaged file is never passed
-// over for a new career: a whole backup is offered, anything else is named.
-TEST_F(FrameDamagedFile, NoNewCareerBesideABackupOrAKeptFile)
+// With no career in the folder's game file (the file gone, or its career
+// record empty) beside a whole backup, the player chooses: Yes puts the backup
+// in place, No starts a new career and first keeps the backup under a name of
+// its own, which the new career's backups never replace and the player is
+// told. A kept damaged file alone is never passed over for a new career.
+TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
 {
     startGame(QStringLiteral("Backup Manager"));
     dao::closeConnection(path(kGameFile));
     const QByteArray whole = read(path(kGameFile));
     const struct {
         const char* name;
-        bool backup, aside;
+        bool gameFile, backup, aside;
         int answer;
-        bool starts;
+        const char* manager;  // the career played; empty: the start refuses
     } cases[] = {
-        {"backup-yes", true, false, vb::vbYes, true},
-        {"backup-no", true, false, vb::vbNo, false},
-        {"kept-only", false, true, vb::vbYes, false},
+        {"missing-yes", false, true, false, vb::vbYes, "Backup Manager"},
+        {"missing-no", false, true, false, vb::vbNo, "New Manager"},
+        {"missing-no-beside-kept", false, true, true, vb::vbNo, "New Manager"},
+        {"no-row-yes", true, true, false, vb::vbYes, "Backup Manager"},
+        {"no-row-no", true, true, false, vb::vbNo, "New Manager"},
+        {"kept-only", false, false, true, vb::vbYes, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = path(QString::fromLatin1(c.name));
         const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+        const QString keptBackup = backup + QStringLiteral(".kept");
         QDir().mkpath(folder);
-        if (c.backup) write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
+        if (c.gameFile) {
+            write(file, whole);
+            exec(file, "DELETE FROM GameData");
+        }
+        const QByteArray before = read(file);
+        if (c.backup) write(backup, whole);
         if (c.aside) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'z'));
         dlg->shown.clear();
         dlg->answerMsg(c.answer);
-        MDIForm1::setDataFolder(folder);
-        EXPECT_EQ(MDIForm1::instance()->MDIForm_Load(), c.starts);
-        ModSetup::releasefolder();
-        dao::closeConnection(file);
+        dlg->answerInput(QStringLiteral("New Manager"));
+        EXPECT_EQ(start(folder), *c.manager != '\0');
         ASSERT_FALSE(dlg->shown.empty());
-        EXPECT_TRUE(dlg->shown.front().text.startsWith(QStringLiteral("The game file is missing:")));
-        if (c.starts) {
-            auto db = dao::EngineDb::open(file);
-            EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"))->get(QStringLiteral("playername")).toString(),
-                      QStringLiteral("Backup Manager"));
-            db->Close();
-            dao::closeConnection(file);
-        } else {
+        EXPECT_TRUE(dlg->shown.front().text.startsWith(c.gameFile ? QStringLiteral("The game file holds no career:")
+                                                                  : QStringLiteral("The game file is missing:")));
+        EXPECT_EQ(managerOf(file), QString::fromLatin1(c.manager));
+        if (c.aside) {
+            EXPECT_EQ(read(file + QStringLiteral(".damaged")), QByteArray(8192, 'z'));
+        }
+        if (!*c.manager) {
             EXPECT_FALSE(QFile::exists(file));
-            EXPECT_TRUE(dlg->shown.back().text.contains(QStringLiteral("Please move")) ||
-                        dlg->shown.back().text.contains(QStringLiteral("move them out")));
+            EXPECT_TRUE(dlg->shown.back().text.contains(QStringLiteral("move them out")));
+        } else if (c.answer == vb::vbYes) {
+            EXPECT_EQ(read(backup), whole);
+            if (c.gameFile) {
+                EXPECT_EQ(read(file + QStringLiteral(".damaged")), before);
+            }
+        } else {
+            EXPECT_FALSE(QFile::exists(backup));
+            EXPECT_EQ(read(keptBackup), whole);
+            const QStringList texts = dlg->texts();
+            EXPECT_TRUE(texts.filter(QDir::toNativeSeparators(keptBackup)).size() == 1)
+                << texts.join('|').toStdString();
+            // The new career's first backup lands beside the kept one.
+            MDIForm1::setDataFolder(folder);
+            ModCalendar::databasebackup();
+            dao::closeConnection(backup);
+            EXPECT_EQ(read(keptBackup), whole);
+            EXPECT_EQ(managerOf(backup), QStringLiteral("New Manager"));
         }
     }
+}
+
+// The program stopped after the backup was kept aside and before the new
+// career was written: the next start begins the new career and says where
+// the backup lies; a second "No" keeps the next backup under a name of its own.
+TEST_F(FrameDamagedFile, AStopBeforeTheNewCareerKeepsTheBackupAndTellsWhere)
+{
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    const QString folder = path(QStringLiteral("stopped"));
+    const QString file = folder + QStringLiteral("/zarvo.mdb");
+    const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+    QDir().mkpath(folder);
+    write(backup, whole);
+    struct Stopped {};
+    dao::setStepHook([](const char* step) {
+        if (QByteArray(step) == "backup-kept") throw Stopped{};
+    });
+    dlg->answerMsg(vb::vbNo);
+    EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
+    dao::setStepHook(nullptr);
+    ModSetup::releasefolder();
+    EXPECT_EQ(read(backup + QStringLiteral(".kept")), whole);
+
+    dlg->shown.clear();
+    dlg->answerInput(QStringLiteral("New Manager"));
+    ASSERT_TRUE(start(folder));
+    EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
+    // Where the backup lies, told before the new career's first question.
+    ASSERT_FALSE(said().empty());
+    EXPECT_TRUE(said().front().text.contains(QDir::toNativeSeparators(backup + QStringLiteral(".kept"))));
+
+    // The new career's file goes, its backup stays: "No" again.
+    QFile::remove(file);
+    write(backup, read(backup + QStringLiteral(".kept")));
+    exec(backup, "UPDATE GameData SET playername = 'Second Manager'");
+    const QByteArray second = read(backup);
+    dlg->shown.clear();
+    dlg->answerMsg(vb::vbNo);
+    dlg->answerInput(QStringLiteral("Third Manager"));
+    ASSERT_TRUE(start(folder));
+    EXPECT_EQ(managerOf(file), QStringLiteral("Third Manager"));
+    EXPECT_EQ(read(backup + QStringLiteral(".kept")), whole);
+    EXPECT_EQ(read(backup + QStringLiteral(".kept-2")), second);
 }
 
 // Between two events (the program idle) the game file alone is the whole

@@ -192,6 +192,7 @@ std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
 {
     long long rows = 0;
     QDate date;
+    QString datecount;
     QString manager;
     double score = 0;
     QStringList figures;
@@ -200,7 +201,8 @@ std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
                         fields.join(QStringLiteral("\", \"")) + QStringLiteral("\" FROM GameData");
     if (!query(db, sql, [&](sqlite3_stmt* st) {
             ++rows;
-            date = QDate::fromString(text(st, 0), Qt::ISODate);
+            datecount = sqlite3_column_type(st, 0) == SQLITE_NULL ? QStringLiteral("NULL") : text(st, 0);
+            date = QDate::fromString(datecount, Qt::ISODate);
             manager = text(st, 1);
             score = sqlite3_column_double(st, 2);
             if (sqlite3_column_type(st, 2) == SQLITE_NULL) score = std::nan("");
@@ -212,6 +214,8 @@ std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
         }))
         return broken(QStringLiteral("career record readable"), QStringLiteral("GameData"));
     if (rows != 1) return broken(QStringLiteral("one career record"), QStringLiteral("GameData: %1 rows").arg(rows));
+    if (!date.isValid())
+        return broken(QStringLiteral("the game date readable"), QStringLiteral("GameData: datecount ") + datecount);
     if (!dates.empty() && std::find(dates.begin(), dates.end(), date) == dates.end()) {
         QStringList expected;
         for (const QDate& d : dates) expected << d.toString(Qt::ISODate);
