@@ -439,15 +439,21 @@ QString settle(const QString& game, const QString& backup)
         const bool wholeBackup = haveBackup && isgamefile(backup);
         const QStringList damaged = keptFiles(game + kDamaged);
         if (missing && !wholeBackup && (haveBackup || !damaged.isEmpty())) {
+            // Nothing here can be restored, and nothing kept aside is ever
+            // replaced: the player may start anew beside them.
             QStringList kept;
             if (haveBackup) kept << QDir::toNativeSeparators(backup);
             kept << damaged;
-            return header + kCrLf + shown + kCrLf + kCrLf +
-                   QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ") +
-                   kept.join(QStringLiteral(", ")) + QStringLiteral(".") + kCrLf + kCrLf +
-                   QStringLiteral(
-                       "Please put an undamaged copy of the game file in its place, or move them out of "
-                       "the game folder to start a new career, then start the game again.");
+            const QString told = header + kCrLf + shown + kCrLf + kCrLf +
+                                 QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ") +
+                                 kept.join(QStringLiteral(", ")) + QStringLiteral(".");
+            if (MsgBox(told + kCrLf + kCrLf +
+                           QStringLiteral("Start a new career? Those files stay kept beside it and are never "
+                                          "replaced."),
+                       vb::vbYesNo + vb::vbExclamation, QStringLiteral("Database Rollback")) != vb::vbYes)
+                return told + kCrLf + kCrLf +
+                       QStringLiteral("Please put an undamaged copy of the game file in its place, then start the "
+                                      "game again, or start it again and answer Yes to begin a new career.");
         }
         bool restored = false;
         if (wholeBackup) {

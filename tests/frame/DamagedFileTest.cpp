@@ -648,13 +648,18 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         bool gameFile, backup, aside;
         int answer;
         const char* manager;  // the career played; empty: the start refuses
+        bool damagedBackup = false;
     } cases[] = {
         {"missing-yes", false, true, false, vb::vbYes, "Backup Manager"},
         {"missing-no", false, true, false, vb::vbNo, "New Manager"},
         {"missing-no-beside-kept", false, true, true, vb::vbNo, "New Manager"},
         {"no-row-yes", true, true, false, vb::vbYes, "Backup Manager"},
         {"no-row-no", true, true, false, vb::vbNo, "New Manager"},
-        {"kept-only", false, false, true, vb::vbYes, ""},
+        // Nothing to restore: Yes starts anew beside what is kept, No leaves
+        // the folder as it was.
+        {"kept-only-yes", false, false, true, vb::vbYes, "New Manager"},
+        {"kept-only-no", false, false, true, vb::vbNo, ""},
+        {"damaged-backup-yes", false, true, false, vb::vbYes, "New Manager", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -668,7 +673,8 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
             exec(file, "DELETE FROM GameData");
         }
         const QByteArray before = read(file);
-        if (c.backup) write(backup, whole);
+        const QByteArray backupBytes = c.damagedBackup ? QByteArray(8192, 'b') : whole;
+        if (c.backup) write(backup, backupBytes);
         if (c.aside) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'z'));
         dlg->shown.clear();
         dlg->answerMsg(c.answer);
@@ -683,15 +689,15 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         }
         if (!*c.manager) {
             EXPECT_FALSE(QFile::exists(file));
-            EXPECT_TRUE(dlg->shown.back().text.contains(QStringLiteral("move them out")));
-        } else if (c.answer == vb::vbYes) {
+            EXPECT_TRUE(dlg->shown.back().text.contains(QStringLiteral("answer Yes to begin a new career")));
+        } else if (QString::fromLatin1(c.manager) == QStringLiteral("Backup Manager")) {
             EXPECT_EQ(read(backup), whole);
             if (c.gameFile) {
                 EXPECT_EQ(read(file + QStringLiteral(".damaged")), before);
             }
-        } else {
+        } else if (c.backup) {
             EXPECT_FALSE(QFile::exists(backup));
-            EXPECT_EQ(read(keptBackup), whole);
+            EXPECT_EQ(read(keptBackup), backupBytes);
             const QStringList texts = dlg->texts();
             EXPECT_TRUE(texts.filter(QDir::toNativeSeparators(keptBackup)).size() == 1)
                 << texts.join('|').toStdString();
@@ -699,7 +705,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
             MDIForm1::setDataFolder(folder);
             ModCalendar::databasebackup();
             dao::closeConnection(backup);
-            EXPECT_EQ(read(keptBackup), whole);
+            EXPECT_EQ(read(keptBackup), backupBytes);
             EXPECT_EQ(managerOf(backup), QStringLiteral("New Manager"));
         }
     }
