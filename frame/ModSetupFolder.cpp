@@ -452,8 +452,9 @@ QString settle(const QString& game, const QString& backup)
                                           "replaced."),
                        vb::vbYesNo + vb::vbExclamation, QStringLiteral("Database Rollback")) != vb::vbYes)
                 return told + kCrLf + kCrLf +
-                       QStringLiteral("Please put an undamaged copy of the game file in its place, then start the "
-                                      "game again, or start it again and answer Yes to begin a new career.");
+                       QStringLiteral(
+                           "Please put an undamaged copy of the game file in its place, then start the "
+                           "game again, or start it again and answer Yes to begin a new career.");
         }
         bool restored = false;
         if (wholeBackup) {
