@@ -192,6 +192,7 @@ TEST_F(FrameOffice, TheDoorMarkedGymOpensTheGym)
     MDIForm1::instance()->resize(1280, 1024);
     Screens::showScreen(o);
     QApplication::processEvents();
+    geometry::keepShot(o, QStringLiteral("frmOffice"));
     // The pane of frosted glass with the gym's name, and the door's lower panel.
     for (const QPoint onPicture : {QPoint(758, 200), QPoint(758, 430)}) {
         SCOPED_TRACE(onPicture.y());
