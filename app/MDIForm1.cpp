@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 
 namespace {
@@ -187,11 +188,14 @@ bool MDIForm1::OpenEmail(const QString& address, const QString& subject, const Q
 
 void MDIForm1::readmanual()
 {
-    if (!urlOpener()(QUrl::fromLocalFile(manualPath(QStringLiteral("manual.htm")))))
-        MsgBox(
-            QStringLiteral(
-                "Error opening Manual. Browse to Ringwright Installation Folder and double-click 'manual.htm' file."),
-            vb::vbExclamation, defaultMsgTitle());
+    // As with the text manual, the player is told the folder the manual lies
+    // in: beside the program, or where the install put it.
+    const QString path = manualPath(QStringLiteral("manual.htm"));
+    if (!QFile::exists(path) || !urlOpener()(QUrl::fromLocalFile(path)))
+        MsgBox(QStringLiteral("Error opening Manual. Browse to '") +
+                   QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                   QStringLiteral("' and double-click 'manual.htm' file."),
+               vb::vbExclamation, defaultMsgTitle());
 }
 
 void MDIForm1::about_Click()

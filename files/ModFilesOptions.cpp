@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
+#include "platform/NameText.h"
 
 namespace ModFiles {
 
@@ -71,9 +72,7 @@ NameAnswer checkname(const QString& answer, const QString& current)
 {
     if (blanksonly(answer)) return NameAnswer::Empty;
     if (answer == current) return NameAnswer::Unchanged;
-    // A "$" breaks the lines of a mail, a tab the columns of a list.
-    for (QChar c : answer)
-        if (c == QLatin1Char('$') || c.category() == QChar::Other_Control) return NameAnswer::BadCharacters;
+    if (NameHasRefusedCharacter(answer)) return NameAnswer::BadCharacters;
     if (!trimright(answer).contains(QLatin1Char(' '))) return NameAnswer::NoBlank;
     return NameAnswer::Accepted;
 }

@@ -70,7 +70,8 @@ struct GameState {
     QString noticeboard;
     // The best UBC or DOD place among the player's boxers (never above 90), the
     // bar a boxer's average rank must reach before he talks terms. The day's
-    // contract pass only ever lowers it; the reset puts it back to 90.
+    // contract pass sets it to 90 as it starts and lowers it to each place of
+    // the player's boxers it reads; the reset puts it back to 90.
     int beststablerank = 90;
 
     // --- Held for one event or one pass: each pass sets them before it reads

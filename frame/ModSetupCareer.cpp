@@ -10,6 +10,7 @@
 #include "frame/modDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
+#include "platform/NameText.h"
 #include "platform/Rnd.h"
 #include "platform/VbText.h"
 #include "scheduling/ModFightbill.h"
@@ -46,12 +47,7 @@ Walk drawWalk()
     return moved;
 }
 
-bool acceptableName(const QString& name)
-{
-    for (const QChar c : name)
-        if (c == QLatin1Char('$') || c.category() == QChar::Other_Control) return false;
-    return true;
-}
+bool acceptableName(const QString& name) { return !NameHasRefusedCharacter(name); }
 
 [[noreturn]] void nobodyHolds(const QString& field, int place)
 {

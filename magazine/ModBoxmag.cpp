@@ -243,6 +243,27 @@ QString ratingrow(const dao::Recordset& rs)
            column(record, 12) + column(championmark(f.rank, f.gbfrank), 18);
 }
 
+QStringList ratingcolumns(const QString& line)
+{
+    const qsizetype close = line.indexOf(QStringLiteral(") "));
+    bool numbered = close > 0;
+    for (qsizetype i = 0; numbered && i < close; ++i) numbered = line.at(i).isDigit();
+    if (!numbered) return {line};
+    const auto trimmed = [](QString t) {
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        return t;
+    };
+    const QString rest = line.mid(close + 2);
+    QStringList columns{line.left(close + 1)};
+    qsizetype at = 0;
+    for (const int width : {25, 20, 12}) {
+        columns << trimmed(rest.mid(at, width));
+        at += width;
+    }
+    columns << trimmed(rest.mid(at));
+    return columns;
+}
+
 QString weightrankings(Magazine& mag)
 {
     TRAIL_BEGIN

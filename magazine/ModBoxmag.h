@@ -100,6 +100,11 @@ QString weightrankings(Magazine& mag);
 // One boxer's line in the ratings: score key, tab, name, nation, record, champion mark.
 QString ratingrow(const dao::Recordset& rs);
 QString championmark(int rank, int gbfrank);
+// A line of the ratings text in its columns: a numbered line gives its number
+// with the parenthesis, the name, the nation, the record and the champion mark,
+// each without the blanks that fill it to its width; any other line (the
+// heading, the empty line) is one column, as it stands.
+QStringList ratingcolumns(const QString& line);
 
 // ---------------------------------------------------------------------------
 // Index lists: the header and one entry for every boxer of the game, sorted by

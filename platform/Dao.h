@@ -1,7 +1,8 @@
 #pragma once
-// The game's database engine: a table-and-recordset layer in the shape the game
-// was written for (open database, table definitions, dynaset recordsets with
-// FindFirst/MoveNext/Edit/AddNew/Update/Delete), over SQLite.
+// The game's database engine over SQLite: a database is opened by its file, its
+// tables are made and read from table definitions, and its rows are walked and
+// changed through recordsets (FindFirst/MoveNext to find and move, Edit/AddNew
+// then Update to write a row, Delete to remove one).
 //
 // One SQLite connection per file is shared by every open database object in the
 // process, so every reader sees every write at once. The connection last used

@@ -3,7 +3,9 @@
 #include <QString>
 #include <cmath>
 
-// Text of numbers and dates, and the arithmetic rules the game was written for.
+// Numbers and dates as the game writes and reads them (fixed forms, whatever
+// the machine's locale), and its arithmetic: how a fraction becomes a whole
+// number, whole-number division, and the day numbers of dates.
 
 // A number as text: whole numbers plainly, fractions with up to 15 significant
 // digits, never an exponent within the game's range, no leading blank.

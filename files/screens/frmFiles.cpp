@@ -139,6 +139,9 @@ void frmFiles::lstFiles_Click()
     EventScope(QStringLiteral("frmFiles.lstFiles_Click")).run([&] {
         reset();
         filechoice = row;
+        // Game Options starts a new game behind a question: its entries act
+        // on a click or Return, never as the player types or arrows to them.
+        actOnConfirm(lstFiles2, row == 4);
         switch (row) {
             case 1:
             case 3:
@@ -173,6 +176,8 @@ void frmFiles::lstFiles2_Click()
         f->hidebounds();
         datachoice = row;
         gs().currentweight = row;
+        // The rename list opens the name prompt for the boxer chosen.
+        actOnConfirm(lstFiles3, filechoice == 4 && row == 1);
         if (filechoice == 1) {
             if (row == 0) {
                 listboxers(ModFiles::stablelist());

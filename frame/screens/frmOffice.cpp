@@ -58,6 +58,9 @@ frmOffice::frmOffice()
         spot("imgNewEmail", QStringLiteral("E-mail"), QColor(0x3c, 0x8a, 0x5e), TwipsRect(6240, 7200, iconW, iconH));
     imgTelephone = spot("imgTelephone", QStringLiteral("Telephone"), QColor(), TwipsRect(7935, 7815, 1185, 945));
     imgRight = spot("imgRight", QStringLiteral("Gym"), QColor(), TwipsRect(10440, 8040, 615, 495));
+    // The office picture shows the gym's door at its right edge; it leads
+    // where the arrow does.
+    imgGymDoor = spot("imgGymDoor", QStringLiteral("Gym"), QColor(), TwipsRect(10740, 2250, 1260, 5670));
     imgCheat = spot("imgCheat", QString(), QColor(), TwipsRect(3525, 4680, 240, 240));
     imgCheat->setAttribute(Qt::WA_Hover, false);
     for (HotSpot* s : {imgCalendar, imgFiles, imgBoxmag, imgUBCPC, imgGBFPC, imgNewEmail, imgTelephone, imgRight})
@@ -116,6 +119,7 @@ frmOffice::frmOffice()
     connect(imgGBFPC, &HotSpot::clicked, this, &frmOffice::imgGBFPC_Click);
     connect(imgNewEmail, &HotSpot::clicked, this, &frmOffice::imgNewEmail_Click);
     connect(imgRight, &HotSpot::clicked, this, &frmOffice::imgRight_Click);
+    connect(imgGymDoor, &HotSpot::clicked, this, &frmOffice::imgRight_Click);
     connect(imgTelephone, &HotSpot::clicked, this, &frmOffice::imgTelephone_Click);
     connect(imgCheat, &HotSpot::clicked, this, &frmOffice::imgCheat_Click);
     connect(cmdTest, &QPushButton::clicked, this, &frmOffice::cmdTest_Click);

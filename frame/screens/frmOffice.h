@@ -27,6 +27,7 @@ public:
     HotSpot* imgNewEmail;   // the inbox; the new-mail signal blinks here
     HotSpot* imgTelephone;  // the telephone; the ringing picture shows here
     HotSpot* imgRight;      // the gym
+    HotSpot* imgGymDoor;    // the door marked GYM on the picture: the gym too
     HotSpot* imgCheat;      // no picture, no cursor
     QPushButton* cmdTest;   // no caption, hidden
 

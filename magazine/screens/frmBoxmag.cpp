@@ -87,6 +87,19 @@ frmBoxmag::frmBoxmag()
     txtDetails->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: %1; color: black; font: 9pt 'Liberation Sans'; }").arg(kPaper));
 
+    lstRatings = new QListWidget(this);
+    lstRatings->setObjectName(QStringLiteral("lstRatings"));
+    lstRatings->setGeometry(txtDetails->geometry());
+    // Narrow letters: the widest name, nation, record and champion mark fit
+    // side by side.
+    lstRatings->setStyleSheet(listStyle("9pt 'Liberation Sans Narrow'"));
+    lstRatings->setSelectionMode(QAbstractItemView::NoSelection);
+    lstRatings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Number, name, nation, record, champion mark.
+    TabStopDelegate::install(lstRatings, {12, 121, 195, 241}, TabStopDelegate::RowHeight::Share);
+    plainList(lstRatings);
+    lstRatings->hide();
+
     cmdClose = new QPushButton(QStringLiteral("X"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(TwipsRect(9600, 0, 255, 255));
@@ -114,7 +127,27 @@ QString frmBoxmag::detailsText() const
     return QString(txtDetails->toPlainText()).replace(QLatin1String("\n"), QLatin1String("\r\n"));
 }
 
-void frmBoxmag::setDetailsText(const QString& text) { txtDetails->setPlainText(screenText(text)); }
+void frmBoxmag::setDetailsText(const QString& text)
+{
+    txtDetails->setPlainText(screenText(text));
+    lstRatings->hide();
+    lstRatings->clear();
+    txtDetails->show();
+}
+
+void frmBoxmag::showRatings(const QString& text)
+{
+    // The text box keeps the ratings' text; the list shows it in columns.
+    txtDetails->setPlainText(screenText(text));
+    {
+        const QSignalBlocker quiet(lstRatings);
+        lstRatings->clear();
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            lstRatings->addItem(ModBoxmag::ratingcolumns(line).join(QLatin1Char('\t')));
+    }
+    txtDetails->hide();
+    lstRatings->show();
+}
 
 void frmBoxmag::fillDetails(const QStringList& rows)
 {
@@ -161,7 +194,7 @@ void frmBoxmag::weightrankings()
 {
     TRAIL_BEGIN
     ERL(1);
-    setDetailsText(ModBoxmag::weightrankings(mag));
+    showRatings(ModBoxmag::weightrankings(mag));
     TRAIL_END("frmBoxmag.weightrankings")
 }
 

@@ -29,6 +29,9 @@ public:
     QListWidget* lstIndex;
     QListWidget* lstDetails;
     QPlainTextEdit* txtDetails;
+    // The ratings, in the text box's place while they are shown: their
+    // columns stand at tab stops.
+    QListWidget* lstRatings;
 
     // The weight link last clicked, what the detail list holds, and the sorting buffer.
     ModBoxmag::Magazine mag;
@@ -45,10 +48,12 @@ public:
     void lstDetails_Click();
     void cmdClose_Click();
 
-    // The text box's text, with the game's line breaks (CR LF).
+    // The text box's text (or the ratings shown in its place), with the
+    // game's line breaks (CR LF).
     QString detailsText() const;
 
 private:
     void setDetailsText(const QString& text);
+    void showRatings(const QString& text);
     void fillDetails(const QStringList& rows);
 };

@@ -79,7 +79,8 @@ void Officegraphics(int selector)
         for (QWidget* spot : {static_cast<QWidget*>(office->imgRight), static_cast<QWidget*>(office->imgUBCPC),
                               static_cast<QWidget*>(office->imgGBFPC), static_cast<QWidget*>(office->imgCalendar),
                               static_cast<QWidget*>(office->imgNewEmail), static_cast<QWidget*>(office->imgFiles),
-                              static_cast<QWidget*>(office->imgTelephone), static_cast<QWidget*>(office->imgBoxmag)})
+                              static_cast<QWidget*>(office->imgTelephone), static_cast<QWidget*>(office->imgBoxmag),
+                              static_cast<QWidget*>(office->imgGymDoor)})
             spot->setCursor(mouseOverCursor());
     } else if (selector == 1) {
         ERL(11);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -50,6 +51,7 @@ public:
     }
 
     std::function<void()> handler;
+    bool confirm = false;
     int runs() const { return runs_; }
 
     void run()
@@ -63,6 +65,17 @@ protected:
     {
         if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress)
             runsAtPress_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? runs_ : -1;
+        if (confirm && watched == list_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                const int row = list_->currentRow();
+                if (row >= 0) {
+                    if (!list_->item(row)->isSelected()) list_->item(row)->setSelected(true);
+                    run();
+                }
+                return true;
+            }
+        }
         // A list view given the focus with no current row would make its first
         // row current by itself; it takes the focus without that.
         if (watched == list_ && event->type() == QEvent::FocusIn && list_->currentRow() < 0) {
@@ -77,7 +90,7 @@ private:
     void chosen(int row)
     {
         chosenRow_ = row;
-        if (!list_->signalsBlocked()) run();
+        if (!confirm && !list_->signalsBlocked()) run();
     }
 
     void fromTop()
@@ -105,6 +118,8 @@ ListRules* rulesOf(QListWidget* list)
 void onRowClick(QListWidget* list, std::function<void()> handler) { rulesOf(list)->handler = std::move(handler); }
 
 void plainList(QListWidget* list) { rulesOf(list); }
+
+void actOnConfirm(QListWidget* list, bool confirm) { rulesOf(list)->confirm = confirm; }
 
 void clickRow(QListWidget* list, int row)
 {

@@ -323,6 +323,7 @@ TEST_F(FilesRules, RenameStoresWhatTheAnswerSaysAndRefusesWhatBreaksNames)
         {{"   ", "SMITH John"}, "SMITH", "John", {again}},
         {{"SMI$TH John", "SMITH John"}, "SMITH", "John", {bad}},
         {{"SMITH\tJohn", "SMITH John"}, "SMITH", "John", {bad}},
+        {{"ABREGO \u202Enhoj", "SMITH John"}, "SMITH", "John", {bad}},
         {{"O'NEIL Sean"}, "O'NEIL", "Sean", {}},
         {{"MÜLLER Jörg"}, "MÜLLER", "Jörg", {}},
         {{"", "SMITH John"}, "SMITH", "John", {again}},

@@ -311,13 +311,15 @@ TEST_F(FrameCareer, ANameOfBlanksIsTakenAsTypedAndNoLeavesTheGuideClosed)
     EXPECT_FALSE(Screens::isLoaded<frmGuide>() && Screens::isShown(Screens::get<frmGuide>()));
 }
 
-// A name holding "$" (the e-mails' line break), a tab or another control
-// character is refused and asked for again; the next good one is stored.
+// A name holding "$" (the e-mails' line break), a tab, another control
+// character or an invisible one that turns the text round is refused and
+// asked for again; the next good one is stored.
 TEST_F(FrameCareer, ANameWithALineBreakOrControlCharacterIsAskedAgain)
 {
     crafted::build(QString());
     for (const QString& bad : {QStringLiteral("Cash $ Money"), QStringLiteral("Tab\tby"), QStringLiteral("Bell\a"),
-                               QStringLiteral("Line\r\nBreak"), QString(QChar(0x85))})
+                               QStringLiteral("Line\r\nBreak"), QString(QChar(0x85)),
+                               QString::fromUtf8("Mark \u202Ekram"), QString::fromUtf8("Zero\u200Bwidth")})
         dlg->answerInput(bad);
     dlg->answerInput(QStringLiteral("Zoë O'Brien"));
     ASSERT_TRUE(EventScope(QStringLiteral("test.start")).run([] { ModSetup::setup2(); }));
@@ -329,7 +331,7 @@ TEST_F(FrameCareer, ANameWithALineBreakOrControlCharacterIsAskedAgain)
             EXPECT_EQ(shown.title, QStringLiteral("Please Try Again"));
             EXPECT_EQ(shown.style, vb::vbOKOnly);
         }
-    EXPECT_EQ(refusals, 5);
+    EXPECT_EQ(refusals, 7);
 }
 
 TEST_F(FrameCareer, AShuffleThatFailsStopsWhereItStands)

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <unistd.h>
@@ -185,7 +186,11 @@ TEST_F(FrameMainWindow, LinksThatCannotOpenSayWhereToGo)
                             QString::fromUtf8(BuildSettings::MagazineWeb));
     EXPECT_EQ(texts[2],
               QStringLiteral("Error opening default Email Program. Send Email manually to 'support@example.org'"));
-    EXPECT_TRUE(texts[3].startsWith(QStringLiteral("Error opening Manual.")));
+    // Both manuals name the folder they lie in, installed or beside the program.
+    EXPECT_EQ(texts[3], QStringLiteral("Error opening Manual. Browse to '") +
+                            QDir::toNativeSeparators(
+                                QFileInfo(MDIForm1::manualPath(QStringLiteral("manual.htm"))).absolutePath()) +
+                            QStringLiteral("' and double-click 'manual.htm' file."));
     // A plain message naming the file, never the error report with its rollback offer.
     EXPECT_EQ(texts[4], QStringLiteral("Error opening the text manual. Open '") +
                             QDir::toNativeSeparators(MDIForm1::manualPath(QStringLiteral("manual.txt"))) +

@@ -19,8 +19,10 @@
 #include "platform/EventScope.h"
 #include "scheduling/screens/frmTelephone.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <functional>
 
@@ -180,6 +182,28 @@ TEST_F(FrameOffice, EachHotSpotBringsItsScreen)
     }
     for (const auto& d : dlg->shown) ADD_FAILURE() << d.text.toStdString();
     EXPECT_TRUE(dlg->shown.empty());
+}
+
+// The door marked GYM on the office picture leads to the gym, as the arrow does.
+TEST_F(FrameOffice, TheDoorMarkedGymOpensTheGym)
+{
+    everyClass();
+    frmOffice* o = office();
+    MDIForm1::instance()->resize(1280, 1024);
+    Screens::showScreen(o);
+    QApplication::processEvents();
+    geometry::keepShot(o, QStringLiteral("frmOffice"));
+    // The pane of frosted glass with the gym's name, and the door's lower panel.
+    for (const QPoint onPicture : {QPoint(758, 200), QPoint(758, 430)}) {
+        SCOPED_TRACE(onPicture.y());
+        Screens::hideScreen(Screens::get<frmGym>());
+        QWidget* hit = o->childAt(onPicture);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->cursor().shape(), ModGraphics::mouseOverCursor().shape());
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(o, onPicture));
+        EXPECT_TRUE(Screens::isShown(Screens::get<frmGym>()));
+    }
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(FrameOffice, AutomaticAdvanceWaitsForOpenEventsAndStopsOnAFailure)

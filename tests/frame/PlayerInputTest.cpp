@@ -45,6 +45,16 @@ protected:
         MDIForm1* main = MDIForm1::instance();
         main->resize(1280, 1000);
         main->show();
+        // The player comes to the main window from another one. A test before
+        // may have hidden the main window while it was active; the window
+        // system then still holds it as the window with the focus, and asking
+        // again for it changes nothing.
+        {
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QApplication::processEvents();
+        }
         main->activateWindow();
         for (int i = 0; i < 100 && !main->isActiveWindow(); ++i) QApplication::processEvents();
         ASSERT_TRUE(main->isActiveWindow());
@@ -360,6 +370,100 @@ TEST_P(FramePlayerInputCases, TheListDoesWhatThePlayerDidAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryList, FramePlayerInputCases, ::testing::ValuesIn(cases()));
+
+// The lists whose entries open a box (a question, a prompt): the keyboard
+// only moves the highlight; Return, or a click, opens the box once, for the
+// entry highlighted.
+struct BoxCase {
+    const char* list;
+    const char* does;
+    std::function<QListWidget*(frmOffice*)> open;
+    std::function<void(QListWidget*)> move;  // the player's keys, or his click
+    bool click;
+    const char* highlighted;
+    std::function<void(ScriptedDialogs&)> answers;
+    const char* asks;                 // the box's title
+    std::function<QString()> onFile;  // what the box's answer may change
+    const char* before;
+    const char* after;
+};
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.list << ": " << c.does; }
+
+QListWidget* gameOptions(frmOffice* o)
+{
+    o->imgFiles_Click();
+    click(files()->lstFiles, s("Game Options"));
+    return files()->lstFiles2;
+}
+QListWidget* renameList(frmOffice* o)
+{
+    gameOptions(o);
+    click(files()->lstFiles2, s("Rename Boxer"));
+    return files()->lstFiles3;
+}
+void typed(QListWidget* list, const char* text)
+{
+    tabInto(list);
+    QTest::keyClicks(list, s(text));
+}
+std::function<void(QListWidget*)> keys(std::vector<Qt::Key> ks)
+{
+    return [ks](QListWidget* list) {
+        tabInto(list);
+        for (Qt::Key k : ks) key(list, k);
+    };
+}
+QString managerName() { return crafted::careerText("playername"); }
+std::function<QString()> boxerName(int weight, int rank)
+{
+    return [=] { return crafted::rows(weight).at(static_cast<std::size_t>(rank - 1)).at(s("name")).toString(); };
+}
+void sayNo(ScriptedDialogs& d) { d.answerMsg(vb::vbNo); }
+void newName(ScriptedDialogs& d) { d.answerInput(s("NEWMAN Paul")); }
+
+std::vector<BoxCase> boxCases()
+{
+    const char* manager = "Test Manager";
+    return {
+        {"Game Options", "type s", gameOptions, [](QListWidget* l) { typed(l, "s"); }, false, "Start New Game", sayNo,
+         "Start New Game", managerName, manager, manager},
+        {"Game Options", "arrows", gameOptions, keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up}), false,
+         "Start New Game", sayNo, "Start New Game", managerName, manager, manager},
+        {"Game Options", "click", gameOptions, [](QListWidget* l) { click(l, s("Start New Game")); }, true,
+         "Start New Game", sayNo, "Start New Game", managerName, manager, manager},
+        {"rename list", "type a name to find him", renameList, [](QListWidget* l) { typed(l, "LAST12 F"); }, false,
+         "LAST12 First12", newName, "Boxer Name Entry", boxerName(1, 12), "LAST12 First12", "NEWMAN Paul"},
+        {"rename list", "arrows and page keys", renameList,
+         keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Down}),
+         false, "LAST1 First1", newName, "Boxer Name Entry", boxerName(1, 1), "LAST1 First1", "NEWMAN Paul"},
+        {"rename list", "click", renameList, [](QListWidget* l) { click(l, s("LAST12 First12")); }, true,
+         "LAST12 First12", newName, "Boxer Name Entry", boxerName(1, 12), "LAST12 First12", "NEWMAN Paul"},
+    };
+}
+
+class FramePlayerInputBoxes : public FramePlayerInput, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(FramePlayerInputBoxes, OnlyAClickOrReturnOpensTheBox)
+{
+    const BoxCase& c = GetParam();
+    QListWidget* list = c.open(office);
+    ASSERT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+    c.answers(*dlg);
+    c.move(list);
+    if (!c.click) {
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), s(c.highlighted));
+        EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+        EXPECT_EQ(c.onFile(), s(c.before));
+        key(list, Qt::Key_Return);
+    }
+    ASSERT_EQ(dlg->shown.size(), 1u) << dlg->texts().join(s(" | ")).toStdString();
+    EXPECT_EQ(dlg->shown[0].title, s(c.asks));
+    EXPECT_EQ(c.onFile(), s(c.after));
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListsThatAsk, FramePlayerInputBoxes, ::testing::ValuesIn(boxCases()));
 
 // A screen without a close button of its own shows no close box, and a close
 // does nothing to it.

@@ -1,4 +1,5 @@
 #include "magazine/BoxmagWorld.h"
+#include "support/ScreenGeometry.h"
 
 #include "frame/modErrorLog.h"
 #include "frame/screens/frmOffice.h"
@@ -149,6 +150,67 @@ TEST_F(MagazineScreen, IndexColumnsLineUpUnderTheirHeaders)
             }
         }
     }
+}
+
+// The ratings stand in columns: whatever a boxer's name, nation or record,
+// each column starts where it starts on every row, none runs into the next,
+// and the widest the game writes fits the list. A report takes the text
+// box's place again.
+TEST_F(MagazineScreen, TheRatingsStandInColumns)
+{
+    crafted::edit(5, 1,
+                  {{"Fname", "Jean-Francois"},
+                   {"Sname", "VANDERSTRAETEN"},
+                   {"nation", "Trinidad And Tobago"},
+                   {"wins", 99},
+                   {"losses", 0},
+                   {"draws", 99},
+                   {"kos", 99},
+                   {"gbfrank", 1}});
+    crafted::edit(5, 2, {{"Fname", "Li"}, {"Sname", "AHN"}, {"nation", "Peru"}});
+    reports(5, {QStringLiteral("12/01/2007 UBC\r\nLAST4 First4 beat LAST9 First9")});
+    frmBoxmag* m = open();
+    const geometry::OnScreen shown(m);
+    mouseClick(m->lstWeights, 4);
+    ASSERT_TRUE(m->lstRatings->isVisible());
+    EXPECT_FALSE(m->txtDetails->isVisible());
+    EXPECT_TRUE(m->detailsText().startsWith(QStringLiteral("Gloveline World Middleweight Ratings:\r\n\r\n1) ")));
+    ASSERT_EQ(m->lstRatings->count(), 22);
+    EXPECT_EQ(m->lstRatings->item(0)->text(), QStringLiteral("Gloveline World Middleweight Ratings:"));
+    EXPECT_EQ(m->lstRatings->item(2)->text(),
+              QStringLiteral("1)\tJean-Francois VANDERSTRAE\t(Trinidad And Tobago\t99-0-99(99)\t* UBC/DOD Champion"));
+    geometry::keepShot(m, QStringLiteral("frmBoxmag-ratings"));
+
+    auto* delegate = dynamic_cast<TabStopDelegate*>(m->lstRatings->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QFontMetrics metrics(m->lstRatings->font());
+    const int room = m->lstRatings->viewport()->width();
+    QList<int> first;
+    for (int r = 2; r < m->lstRatings->count(); ++r) {
+        const QString row = m->lstRatings->item(r)->text();
+        SCOPED_TRACE(row.toStdString());
+        const QList<TabStopDelegate::Column> columns = delegate->layout(row, metrics);
+        ASSERT_EQ(columns.size(), 5);
+        QList<int> starts;
+        for (int k = 0; k < columns.size(); ++k) {
+            const TabStopDelegate::Column& c = columns[k];
+            starts << c.start;
+            EXPECT_EQ(c.squeeze, 1.0) << k;
+            const int end = c.start + metrics.horizontalAdvance(c.text);
+            if (k + 1 < columns.size())
+                EXPECT_LT(end, columns[k + 1].start) << k;
+            else
+                EXPECT_LT(end, room - 4);
+        }
+        if (first.isEmpty()) first = starts;
+        EXPECT_EQ(starts, first);
+    }
+    geometry::expectWholeRows(m->lstRatings);
+
+    clickRow(m->lstDetails, 1);
+    EXPECT_TRUE(m->txtDetails->isVisible());
+    EXPECT_FALSE(m->lstRatings->isVisible());
+    EXPECT_EQ(m->detailsText(), QStringLiteral("12/01/2007 UBC\r\nLAST4 First4 beat LAST9 First9"));
 }
 
 }  // namespace

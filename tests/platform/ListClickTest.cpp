@@ -113,6 +113,34 @@ TEST(PlatformListClick, TheHandlerRunsForWhatThePlayerDidAndNothingElse)
     EXPECT_EQ(second, QList<int>{1});
 }
 
+// A list set to act on confirmation: the keyboard only moves the highlight,
+// Return and a click run the handler once for the highlighted entry.
+TEST(PlatformListClick, AListThatActsOnConfirmationWaitsForAClickOrReturn)
+{
+    ListWindow w;
+    actOnConfirm(w.list, true);
+    QTest::keyClick(w.button, Qt::Key_Tab);
+    QTest::keyClick(w.list, Qt::Key_Return);  // nothing highlighted yet
+    QTest::keyClicks(w.list, QStringLiteral("ch"));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(w.list, k);
+    EXPECT_TRUE(w.runs.isEmpty()) << w.runs.size() << " runs";
+    EXPECT_EQ(w.list->currentRow(), 2);
+    QTest::keyClick(w.list, Qt::Key_Return);
+    QTest::keyClick(w.list, Qt::Key_Down);
+    QTest::keyClick(w.list, Qt::Key_Enter);
+    w.click(6);
+    w.click(6);
+    clickRow(w.list, 1);
+    EXPECT_EQ(w.runs, (QList<int>{2, 3, 6, 6, 1}));
+
+    // Set back, the list follows the keyboard again.
+    w.runs.clear();
+    actOnConfirm(w.list, false);
+    QTest::keyClick(w.list, Qt::Key_Down);
+    EXPECT_EQ(w.runs, QList<int>{2});
+}
+
 // A list filled anew starts at its top, also when it was filled while hidden.
 TEST(PlatformListClick, AListFilledAnewStartsAtItsTop)
 {

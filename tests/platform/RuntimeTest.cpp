@@ -1,3 +1,4 @@
+#include "platform/NameText.h"
 #include "platform/Rnd.h"
 #include "platform/VbText.h"
 
@@ -5,6 +6,38 @@
 
 #include <set>
 #include <vector>
+
+// A name holds letters of any script, marks and punctuation; no character
+// that breaks a line or a column, or that turns or hides the text around it.
+TEST(PlatformRuntime, NamesRefuseControlAndInvisibleFormatCharacters)
+{
+    const struct {
+        QString name;
+        bool refused;
+    } cases[] = {
+        {QStringLiteral("SMITH John"), false},
+        {QStringLiteral("O'NEIL Seán-Óg"), false},
+        {QString::fromUtf8("MU\u0308LLER Jo\u0308rg"), false},  // combining marks
+        {QString::fromUtf8("\u674E \u5C0F\u9F8D"), false},
+        {QString::fromUtf8("\U0001D4D0BEL Ann"), false},  // a letter beyond the first plane
+        {QStringLiteral("Cash $"), true},
+        {QStringLiteral("Tab\tby"), true},
+        {QString(QChar(0x85)), true},
+        {QString::fromUtf8("ABREGO \u202Eolleh"), true},                    // right-to-left override
+        {QString::fromUtf8("A\u202Ab"), true},                              // embedding
+        {QString::fromUtf8("A\u2066b\u2069"), true},                        // isolates
+        {QString::fromUtf8("A\u200Bb"), true},                              // zero-width space
+        {QString::fromUtf8("A\u200Db"), true},                              // zero-width joiner
+        {QString::fromUtf8("A\u200Fb"), true},                              // right-to-left mark
+        {QChar(0xFEFF) + QStringLiteral("SMITH John"), true},               // byte order mark
+        {QString::fromUtf8("A\u00ADb"), true},                              // soft hyphen
+        {QString::fromUtf8("A\u2028b"), true},                              // line separator
+        {QString::fromUtf8("A\U000E0041b"), true},                          // a tag beyond the first plane
+        {QStringLiteral("A") + QChar(0xD800) + QStringLiteral("b"), true},  // half a pair
+        {QStringLiteral("Ab") + QChar(0xDC00), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NameHasRefusedCharacter(c.name), c.refused) << c.name.toStdString();
+}
 
 TEST(PlatformRuntime, NumbersAsText)
 {

@@ -6,7 +6,7 @@
 //   calendar 96,304 57x89    files 104,400 97x129    telephone 529,521 79x63
 //   desktop icons 352..448 x 440..512    Kudos label (white text) 8,8 417x25
 //   notice board label 565,290 118x80    loading caption 296,568 209x17, bar 304,584 192x12
-//   gym arrow 696,536
+//   gym arrow 696,536    gym door (the gym's hot spot too) 716,150 84x378
 #include "pictures.h"
 
 #include "draw.h"
