@@ -33,7 +33,10 @@ case "$mode" in
     # the whole suite runs, then once more under the address and
     # undefined-behaviour sanitizers (the soak and the crash test only once:
     # their figures come from the plain build). No debug information: the
-    # builds stay quick on a small machine.
+    # builds stay quick on a small machine. The sanitized build is optimised
+    # for debugging only (-Og): it compiles faster than at -O1 and runs the
+    # tests nearly as fast, and unlike -O0 it keeps the undefined-behaviour
+    # sanitizer's object-size check working.
     tests="$build-test"
     cmake -S "$here" -B "$tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
       -DRINGWRIGHT_WERROR=ON >/dev/null
@@ -44,7 +47,7 @@ case "$mode" in
     grep -hE '^(soak|crash) [a-z]' "$tests/Testing/Temporary/LastTest.log" || true
 
     sanitized="$build-sanitize"
-    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+    cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -DNDEBUG" \
       -DRINGWRIGHT_WERROR=ON -DRINGWRIGHT_SANITIZE=ON >/dev/null
     cmake --build "$sanitized" -j "$jobs" --target ringwright_all_tests
     (cd "$sanitized" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
