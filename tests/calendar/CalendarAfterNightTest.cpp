@@ -1,5 +1,6 @@
 // Where the calendar stands when a fight night ends: where it stood before
 // the night, over the office, under any screen the player had opened over it.
+#include "NewCareerFixture.h"
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
 #include "support/ScreenGeometry.h"
@@ -30,32 +31,14 @@
 
 namespace {
 
-class CalendarAfterNight : public GameFixture {
+class CalendarAfterNight : public NewCareerFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        ModCalendar::resetdayrules();
-        ModFightbill::resetbill();
-        ModFightNight::state() = BoutState{};
-        startGame();
-        dao::closeConnection(path(kGameFile));
-        ASSERT_TRUE(QFile::copy(path(kGameFile), path(QStringLiteral("career.mdb"))));
-    }
-
     // Each case starts on Friday 5 January of the same new career, the main
     // window showing the office alone.
     void fridayCareer()
     {
-        Screens::unloadAll();
-        resetGameState();
-        ModFightNight::state() = BoutState{};
-        ModFightbill::resetbill();
-        dao::closeConnection(path(kGameFile));
-        dao::removeDatabaseFiles(path(kGameFile));
-        ASSERT_TRUE(QFile::copy(path(QStringLiteral("career.mdb")), path(kGameFile)));
+        takeCareerBack();
         crafted::setCareer({{QStringLiteral("datecount"), QDate(2007, 1, 5)}});
-        dlg->shown.clear();
         Screens::area()->window()->show();
         Screens::show<frmOffice>();
     }

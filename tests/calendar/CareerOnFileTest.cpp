@@ -1,6 +1,7 @@
 // Whatever replaces the career under the screens (a new game, a rollback, a
 // failed night, a restart), what the game shows and what it will do next
 // follow the career on file.
+#include "NewCareerFixture.h"
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
 
@@ -38,32 +39,12 @@ namespace {
 
 enum class Front { Office, Calendar, Bill, Awards, Inbox };
 
-class CareerOnFile : public GameFixture {
+class CareerOnFile : public NewCareerFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        ModCalendar::resetdayrules();
-        ModFightbill::resetbill();
-        ModFightNight::state() = BoutState{};
-        startGame();
-        dao::closeConnection(path(kGameFile));
-        ASSERT_TRUE(QFile::copy(path(kGameFile), path(QStringLiteral("career.mdb"))));
-    }
-
     // Every row starts from the same new career, with nothing on screen.
     void freshCareer()
     {
-        Screens::unloadAll();
-        resetGameState();
-        ModFightNight::state() = BoutState{};
-        ModFightbill::resetbill();
-        for (const QString& f : {kGameFile, kBackupFile}) {
-            dao::closeConnection(path(f));
-            dao::removeDatabaseFiles(path(f));
-        }
-        ASSERT_TRUE(QFile::copy(path(QStringLiteral("career.mdb")), path(kGameFile)));
-        dlg->shown.clear();
+        takeCareerBack();
         Screens::show<frmOffice>();
     }
 
