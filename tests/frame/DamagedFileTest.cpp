@@ -128,35 +128,27 @@ protected:
             if (!m.text.startsWith(QStringLiteral("Could Not initialize sound"))) all.push_back(m);
         return all;
     }
-    // The game date a file holds, read through a connection of its own.
+    // One text field of the career record a file holds, read through a
+    // connection of its own; empty when there is none.
+    static QString careerText(const QString& file, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        QString text;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return text;
+    }
+    // The game date a file holds.
     static QDate dateOf(const QString& file)
     {
-        sqlite3* db = nullptr;
-        QDate date;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "SELECT datecount FROM GameData", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            date = QDate::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                                     Qt::ISODate);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return date;
+        return QDate::fromString(careerText(file, "SELECT datecount FROM GameData"), Qt::ISODate);
     }
-    // The manager's name a file holds, read through a connection of its own.
-    static QString managerOf(const QString& file)
-    {
-        sqlite3* db = nullptr;
-        QString name;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "SELECT playername FROM GameData", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return name;
-    }
+    // The manager's name a file holds.
+    static QString managerOf(const QString& file) { return careerText(file, "SELECT playername FROM GameData"); }
     // The start as the main window runs it, in `folder`; whether the game goes on.
     bool start(const QString& folder)
     {
