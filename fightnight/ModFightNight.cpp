@@ -364,6 +364,8 @@ void abandonnight()
 
 }  // namespace
 
+void giveupnight() { abandonnight(); }
+
 namespace detail {
 
 QString classsource(int weekcount)

@@ -398,10 +398,24 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
     const int weight = gs().currentweight;
     QPointer<frmFights> self(this);
     const bool ok = EventScope(QString::fromLatin1(name)).run(body);
+    // The same failure at once again (a clock's tick failing on every tick)
+    // would only bring the report back: the night is given up instead.
+    bool giveup = false;
+    if (self) {
+        if (ok) {
+            failing_.remove(QByteArray(name));
+        } else if (Screens::isLoaded<frmFights>()) {
+            giveup = failing_.contains(QByteArray(name));
+            failing_.insert(QByteArray(name));
+        }
+    }
     // A night given up after a failure has closed the screen: the career is
     // taken up again from the file, which brings the bill back for its card.
-    if (!ok && !Screens::isLoaded<frmFights>()) {
-        EventScope(QString::fromLatin1(name)).run([] { ModCalendar::loadcareer(); });
+    if (giveup || (!ok && !Screens::isLoaded<frmFights>())) {
+        EventScope(QString::fromLatin1(name)).run([giveup] {
+            if (giveup) ModFightNight::giveupnight();
+            ModCalendar::loadcareer();
+        });
         return;
     }
     // A night that ended inside the event has closed the screen.

@@ -4,12 +4,14 @@
 #include "frame/screens/Screens.h"
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 
@@ -109,7 +111,9 @@ public:
 
 private:
     // Runs a handler: the clocks pause while a failure is reported, and a
-    // failed event leaves the bout and the night as they were before it.
+    // failed event leaves the bout and the night as they were before it. A
+    // handler that fails again before it has once succeeded gives the night up.
     void handle(const char* name, const std::function<void()>& body);
+    QSet<QByteArray> failing_;
     void resetoptions();
 };

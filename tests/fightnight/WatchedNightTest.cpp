@@ -427,6 +427,34 @@ TEST_F(FightnightWatched, AFailedTickLeavesTheBoutAsItWasAndTheClocksPauseForThe
     EXPECT_TRUE(s->Timer1->isActive());
 }
 
+// A tick that fails on every tick would bring the report back for ever: the
+// second failure in a row gives the night up, and the night no longer holds
+// the calendar today.
+TEST_F(FightnightWatched, ATickThatFailsAgainGivesTheNightUp)
+{
+    frmFights* s = night(1);
+    s->cmdWatch_Click();
+    const QDate today = career("datecount").toDate();
+    // The last second of the last round: the judges' result is booked, and its
+    // commit fails, twice.
+    BoutState& b = state();
+    b.roundstartanim = false;
+    b.currentround = b.scheduledrounds - 1;
+    b.roundclock = 1;
+    dlg->answerMsg(vb::vbNo);
+    dao::unit::failNext("COMMIT");
+    s->Timer1_Timer();
+    ASSERT_TRUE(Screens::isLoaded<frmFights>());
+    EXPECT_FALSE(gs().nightfailed.isValid());
+
+    dlg->answerMsg(vb::vbNo);
+    dao::unit::failNext("COMMIT");
+    s->Timer1_Timer();
+    EXPECT_FALSE(Screens::isLoaded<frmFights>());
+    EXPECT_EQ(gs().nightfailed, today);
+    EXPECT_EQ(state().fightslot, 0);
+}
+
 TEST_F(FightnightWatched, ARollbackToTheBackupClosesTheRing)
 {
     frmFights* s = night(1);
