@@ -89,17 +89,6 @@ protected:
         }
         ASSERT_FALSE(Screens::isLoaded<frmFights>());
     }
-    void restart()
-    {
-        Screens::unloadAll();
-        resetGameState();
-        ModFightNight::state() = BoutState{};
-        ModFightbill::resetbill();
-        dao::closeConnection(path(kGameFile));
-        ModSetup::releasefolder();
-        MDIForm1::setDataFolder(dir.path());
-        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
-    }
 };
 
 TEST_F(CalendarAfterNight, TheCalendarStandsWhereItStoodBeforeTheNight)

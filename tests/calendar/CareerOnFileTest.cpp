@@ -119,18 +119,6 @@ protected:
         EventScope(QStringLiteral("frmTest.Command11_Click")).run([] { ModCalendar::databasebackup(); });
         state();
     }
-    // The game is closed and started again on the same folder.
-    void restart()
-    {
-        Screens::unloadAll();
-        resetGameState();
-        ModFightNight::state() = BoutState{};
-        ModFightbill::resetbill();
-        dao::closeConnection(path(kGameFile));
-        ModSetup::releasefolder();
-        MDIForm1::setDataFolder(dir.path());
-        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
-    }
     // An event fails and the player takes the error report's rollback.
     void failAndRollBack()
     {

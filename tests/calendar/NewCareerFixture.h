@@ -3,9 +3,11 @@
 // of a table takes the same career up again with nothing on screen.
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
 #include "fightnight/ModFightNight.h"
 #include "frame/GameState.h"
+#include "frame/ModSetup.h"
 #include "frame/screens/Screens.h"
 #include "platform/Dao.h"
 #include "platform/GameFolder.h"
@@ -40,5 +42,18 @@ protected:
         }
         ASSERT_TRUE(QFile::copy(path(QStringLiteral("career.mdb")), path(kGameFile)));
         dlg->shown.clear();
+    }
+
+    // The game is closed and started again on the same folder.
+    void restart()
+    {
+        Screens::unloadAll();
+        resetGameState();
+        ModFightNight::state() = BoutState{};
+        ModFightbill::resetbill();
+        dao::closeConnection(path(kGameFile));
+        ModSetup::releasefolder();
+        MDIForm1::setDataFolder(dir.path());
+        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
     }
 };
