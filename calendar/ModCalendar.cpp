@@ -318,14 +318,16 @@ bool updatecalendar(bool autoadvance)
         auto db = modDatabase::OpenDatabase(kGameFile);
         today = careerRecord(*db)->get(QStringLiteral("datecount")).toDate();
     }
-    const bool nightgivenup = today.isValid() && gs().nightfailed == today && nightpending();
-    if (!nightgivenup && nightpending()) {
+    const bool nightowed = nightpending();
+    const bool nightgivenup = nightowed && today.isValid() && gs().nightfailed == today;
+    if (nightowed && !nightgivenup) {
         stopauto();
         frontnight();
         return false;
     }
-    const bool awardsgivenup = today.isValid() && gs().awardsfailed == today.year() && awardspending();
-    if (!awardsgivenup && awardspending()) {
+    const bool awardsowed = awardspending();
+    const bool awardsgivenup = awardsowed && today.isValid() && gs().awardsfailed == today.year();
+    if (awardsowed && !awardsgivenup) {
         stopauto();
         frontawards();
         return false;

@@ -336,6 +336,8 @@ Setup setupbout()
     return Setup::Unwatched;
 }
 
+}  // namespace
+
 // The night on screen is given up after a failure: the office's progress and
 // the calendar come back and the fight-night screen closes. (The screen's
 // handler then takes the career up afresh from the file, once the failed
@@ -361,10 +363,6 @@ void abandonnight()
     }
     g_state = BoutState{};
 }
-
-}  // namespace
-
-void giveupnight() { abandonnight(); }
 
 namespace detail {
 

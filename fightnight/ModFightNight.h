@@ -19,9 +19,10 @@ BoutState& state();
 // the run stops at the first bout of the watched class, introduced on screen.
 // A night that fails in here is abandoned on screen before the failure goes on.
 void init(bool automatic);
-// Gives up the night on screen after a failure that came back at once: the
-// screen closes and the night no longer holds the calendar today.
-void giveupnight();
+// Gives up the night on screen after a failure (of its setup, or of a clock
+// that failed again at once): the screen closes and the night no longer holds
+// the calendar today.
+void abandonnight();
 // Sets up the next bout, running every unwatched bout at once, until a bout of
 // the watched class is introduced or the night has ended.
 void fightsetup();

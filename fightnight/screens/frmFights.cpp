@@ -413,7 +413,7 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
     // taken up again from the file, which brings the bill back for its card.
     if (giveup || (!ok && !Screens::isLoaded<frmFights>())) {
         EventScope(QString::fromLatin1(name)).run([giveup] {
-            if (giveup) ModFightNight::giveupnight();
+            if (giveup) ModFightNight::abandonnight();
             ModCalendar::loadcareer();
         });
         return;
