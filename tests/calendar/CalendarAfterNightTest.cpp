@@ -162,10 +162,7 @@ TEST_F(CalendarAfterNight, ANightCutShortAndTakenUpAgainEndsOnTheCalendar)
         if (r.restarted) {
             restart();
         } else {
-            QObject failing;
-            QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
-                             [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
-            ring->cmdNext->click();
+            failAtNextBout(ring);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             dlg->shown.clear();
         }

@@ -174,10 +174,7 @@ TEST_F(CareerOnFile, WhatIsShownAndWhatComesNextFollowTheFile)
              // The first bout is settled; setting up the next one fails.
              frmFights* ring = Screens::get<frmFights>();
              ring->cmdSkip->click();
-             QObject failing;
-             QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
-                              [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
-             ring->cmdNext->click();
+             failAtNextBout(ring);
          },
          saturday, 118, Front::Bill, true, saturday.addDays(1), Front::Calendar},
         {"a restart, a bill pending", [&] { billPending(); }, [&] { restart(); }, saturday, 120, Front::Bill, true,
@@ -265,10 +262,7 @@ TEST_F(CareerOnFile, ANightTakenUpAgainKeepsEveryReportWrittenBeforeTheCut)
         if (r.cut == Cut::Restart) {
             restart();
         } else {
-            QObject failing;
-            QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
-                             [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
-            ring->cmdNext->click();
+            failAtNextBout(ring);
             EXPECT_EQ(dlg->shown.size(), 1u);
         }
         ASSERT_TRUE(inFront(Front::Bill));

@@ -6,14 +6,19 @@
 #include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
 #include "fightnight/ModFightNight.h"
+#include "fightnight/screens/frmFights.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/OfficeEvents.h"
 #include "frame/screens/Screens.h"
 #include "platform/Dao.h"
+#include "platform/ErrorTrail.h"
 #include "platform/GameFolder.h"
 #include "scheduling/ModFightbill.h"
 
 #include <QFile>
+#include <QObject>
+#include <QPushButton>
 
 class NewCareerFixture : public GameFixture {
 protected:
@@ -42,6 +47,15 @@ protected:
         }
         ASSERT_TRUE(QFile::copy(path(QStringLiteral("career.mdb")), path(kGameFile)));
         dlg->shown.clear();
+    }
+
+    // Next on the ring, and the bout it would introduce fails.
+    static void failAtNextBout(frmFights* ring)
+    {
+        QObject failing;
+        QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
+                         [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
+        ring->cmdNext->click();
     }
 
     // The game is closed and started again on the same folder.

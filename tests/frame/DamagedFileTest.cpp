@@ -114,6 +114,13 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // A game folder of its own for one case of a table, named after it.
+    QString caseFolder(QString name)
+    {
+        const QString folder = path(name.replace(QLatin1Char(' '), QLatin1Char('-')));
+        QDir().mkpath(folder);
+        return folder;
+    }
     static void write(const QString& file, const QByteArray& bytes)
     {
         QFile f(file);
@@ -216,9 +223,8 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString folder = path(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString folder = caseFolder(QString::fromLatin1(c.what));
         const QString file = folder + QStringLiteral("/zarvo.mdb");
-        QDir().mkpath(folder);
         write(file, whole);
         switch (c.damage) {
             case Truncated: write(file, whole.left(whole.size() / 2)); break;
@@ -273,9 +279,8 @@ TEST_F(FrameDamagedFile, AWholeBackupIsOfferedInPlaceOfTheDamagedFile)
     const QByteArray damaged(8192, 'z');
     for (const int answer : {vb::vbNo, vb::vbYes}) {
         SCOPED_TRACE(answer);
-        const QString folder = path(QStringLiteral("answer%1").arg(answer));
+        const QString folder = caseFolder(QStringLiteral("answer%1").arg(answer));
         const QString file = folder + QStringLiteral("/zarvo.mdb");
-        QDir().mkpath(folder);
         write(file, damaged);
         write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
         dlg->shown.clear();
@@ -337,9 +342,8 @@ TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString folder = path(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString folder = caseFolder(QString::fromLatin1(c.what));
         const QString file = folder + QStringLiteral("/zarvo.mdb");
-        QDir().mkpath(folder);
         write(file, whole);
         exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
         exec(file, c.damage);
