@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
 #include "app/OfficeView.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
@@ -15,6 +16,9 @@ void GameFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     SetGameFolder(dir.path());
+    // A folder an earlier test gave the main window is gone with that test:
+    // its start would find no career there and ask for a name no script answers.
+    MDIForm1::setDataFolder(QString());
     SetTestSeed(20070101);
     dlg = std::make_shared<ScriptedDialogs>();
     previousDialogs = setDialogs(dlg);
