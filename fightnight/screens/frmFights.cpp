@@ -411,11 +411,11 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
     }
     // A night given up after a failure has closed the screen: the career is
     // taken up again from the file, which brings the bill back for its card.
+    // A night that cannot be called off says so, and the career is taken up
+    // all the same.
     if (giveup || (!ok && !Screens::isLoaded<frmFights>())) {
-        EventScope(QString::fromLatin1(name)).run([giveup] {
-            if (giveup) ModFightNight::abandonnight();
-            ModCalendar::loadcareer();
-        });
+        if (giveup) EventScope(QString::fromLatin1(name)).run([] { ModFightNight::abandonnight(); });
+        EventScope(QString::fromLatin1(name)).run([] { ModCalendar::loadcareer(); });
         return;
     }
     // A night that ended inside the event has closed the screen.
