@@ -47,10 +47,10 @@ void awardsfailed(long long year);
 
 // The career on file taken up afresh, at the start and whenever the file may
 // no longer be what the screens show (a new game, a rollback, a night, a bill
-// or a ceremony that failed): every screen of the career before closes, the values the
-// game keeps between events start again from the file, the office comes to
-// the front with its Kudos, and an owed fight bill or awards ceremony comes
-// back in front of it.
+// or a ceremony that failed): every screen of the career before closes, the
+// values the game keeps between events start again from the file, the office
+// comes to the front with its Kudos, and an owed fight bill or awards
+// ceremony comes back in front of it.
 void loadcareer();
 // The office's Kudos label, from the balance on file.
 void displaykudos();

@@ -18,9 +18,9 @@ struct MailRef {
 //
 // One owner, one reset: ModCalendar::loadcareer starts every value again when a
 // career is taken up from the file (at the start, after a new game, a rollback
-// and a failed night or bill), keeping only the values of this machine and of
-// this career in this session. The groups below say where each value comes from and how long
-// it is meant to live.
+// and a failed night, bill or ceremony), keeping only the values of this
+// machine and of this career in this session. The groups below say where each
+// value comes from and how long it is meant to live.
 struct GameState {
     // --- Of this machine: measured or made once, kept for the whole run.
 
