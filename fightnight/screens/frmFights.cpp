@@ -410,9 +410,8 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
         }
     }
     // A night given up after a failure has closed the screen: the career is
-    // taken up again from the file, which brings the bill back for its card.
-    // A night that cannot be called off says so, and the career is taken up
-    // all the same.
+    // taken up again from the file, which brings the bill back for its card
+    // (also when the night could not be called off, which is reported first).
     if (giveup || (!ok && !Screens::isLoaded<frmFights>())) {
         if (giveup) EventScope(QString::fromLatin1(name)).run([] { ModFightNight::abandonnight(); });
         EventScope(QString::fromLatin1(name)).run([] { ModCalendar::loadcareer(); });
