@@ -312,14 +312,16 @@ bool updatecalendar(bool autoadvance)
     TRAIL_BEGIN
     ERL(1);
     // This week's fight night, and then the year's awards, hold the calendar,
-    // unless they failed today: the day then goes on without them.
+    // unless they failed today: the day then goes on without them. A night
+    // tried again and on screen holds it all the same until it ends or fails.
     QDate today;
     {
         auto db = modDatabase::OpenDatabase(kGameFile);
         today = careerRecord(*db)->get(QStringLiteral("datecount")).toDate();
     }
     const bool nightowed = nightpending();
-    const bool nightgivenup = nightowed && today.isValid() && gs().nightfailed == today;
+    const bool nightonscreen = ModFightNight::state().fightslot > 0;
+    const bool nightgivenup = nightowed && !nightonscreen && today.isValid() && gs().nightfailed == today;
     if (nightowed && !nightgivenup) {
         stopauto();
         frontnight();

@@ -23,8 +23,9 @@ QString calendarcaption(const QDate& date);
 // leaves the game file as it was. Returns whether the day moved: a waiting
 // fight offer, a pending fight bill or night, an awards ceremony owed, or a
 // step already running refuse it. A night or a ceremony that failed today
-// holds it no longer: the day goes on without it, a ceremony counting as held,
-// and the notice board says what was called off.
+// holds it no longer (unless the night, tried again, is on screen): the day
+// goes on without it, a ceremony counting as held, and the notice board says
+// what was called off.
 bool updatecalendar(bool autoadvance);
 // True while a day step runs.
 bool daystepping();
@@ -38,16 +39,18 @@ bool awardspending();
 // A night or a year's ceremony that failed (and went to the error report) no
 // longer holds the calendar on its day: the player may try it again, or
 // advance past it. `night` is the night's Saturday; `year` the ceremony's.
-// Kept for the session only: a restart brings the owed night or ceremony back.
+// Kept for the session only: a restart brings the owed night or ceremony back,
+// and another career taken up (a new game, a rollback) owes its own. A night
+// tried again and still on screen holds the calendar until it ends or fails.
 void nightfailed(const QDate& night);
 void awardsfailed(long long year);
 
 // The career on file taken up afresh, at the start and whenever the file may
-// no longer be what the screens show (a new game, a rollback, a night or a
-// bill that failed): every screen of the career before closes, the values the
-// game keeps between events start again from the file, the office comes to
-// the front with its Kudos, and an owed fight bill or awards ceremony comes
-// back in front of it.
+// no longer be what the screens show (a new game, a rollback, a night, a bill
+// or a ceremony that failed): every screen of the career before closes, the
+// values the game keeps between events start again from the file, the office
+// comes to the front with its Kudos, and an owed fight bill or awards
+// ceremony comes back in front of it.
 void loadcareer();
 // The office's Kudos label, from the balance on file.
 void displaykudos();

@@ -182,8 +182,6 @@ struct BoutState : BoutFightFields {
     // The quick simulation's points decision: each judge's total for the winner and the loser.
     int autowinpoints1 = 0, autowinpoints2 = 0, autowinpoints3 = 0;
     int autolosepoints1 = 0, autolosepoints2 = 0, autolosepoints3 = 0;
-    // The stored reports of the current class's card slots 1 to 4 tonight.
-    QString slotreport1, slotreport2, slotreport3, slotreport4;
 
     // What the screen shows of the set-up: the corners' information, the rules
     // and the header of a watched bout.

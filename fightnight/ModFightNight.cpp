@@ -236,10 +236,10 @@ void endnight(BoutState& b)
     b = BoutState{};
 }
 
-// A slot without two booked boxers: a lone boxer's booking is cleared and the
-// slot's report store emptied. What the magazine holds of tonight stays (a
-// night taken up again finds the bouts fought before the cut no longer
-// booked); at the main event an earlier night's reports give way to tonight's.
+// A slot without two booked boxers: a lone boxer's booking is cleared. What
+// the magazine holds of tonight stays (a night taken up again finds the bouts
+// fought before the cut no longer booked); at the main event an earlier
+// night's reports give way to tonight's.
 void skipslot(BoutState& b, dao::Recordset& rs)
 {
     if (detail::findbooked(rs, b.fightslot, 0)) {
@@ -248,8 +248,6 @@ void skipslot(BoutState& b, dao::Recordset& rs)
         rs.set(QStringLiteral("fightno"), 0);
         rs.Update();
     }
-    QString* stores[] = {&b.slotreport1, &b.slotreport2, &b.slotreport3, &b.slotreport4};
-    stores[b.fightslot - 1]->clear();
     if (b.fightslot == 1) {
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto mag = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
@@ -344,16 +342,7 @@ Setup setupbout()
 // event's work is undone.)
 void abandonnight()
 {
-    // The night that failed no longer holds the calendar today.
-    try {
-        QDate night = g_state.datecount;
-        if (!night.isValid()) {
-            auto db = modDatabase::OpenDatabase(kGameFile);
-            night = db->OpenRecordset(QStringLiteral("GameData"))->get(QStringLiteral("datecount")).toDate();
-        }
-        ModCalendar::nightfailed(night);
-    } catch (...) {
-    }
+    const QDate night = g_state.datecount;
     try {
         settmrmsg(false);
         Progress::finish();
@@ -362,7 +351,40 @@ void abandonnight()
     } catch (...) {
     }
     g_state = BoutState{};
+    TRAIL_BEGIN
+    // The night that failed no longer holds the calendar today: its date is
+    // the one the night read, or else the one on file.
+    ERL(1);
+    QDate day = night;
+    if (!day.isValid()) {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        day = db->OpenRecordset(QStringLiteral("GameData"))->get(QStringLiteral("datecount")).toDate();
+    }
+    ERL(2);
+    if (!day.isValid())
+        throw GameError(vberr::TypeMismatch, QStringLiteral("ModFightNight.abandonnight"),
+                        QStringLiteral("The fight night could not be called off: the game date on file cannot be "
+                                       "read, so the night still holds the calendar."));
+    ModCalendar::nightfailed(day);
+    TRAIL_END("ModFightNight.abandonnight")
 }
+
+namespace {
+
+// A night given up inside a failure: that failure goes on to the report, which
+// also says why the night could not be called off, when it could not.
+void abandonfailing()
+{
+    try {
+        abandonnight();
+    } catch (...) {
+        const GameError e = trail::current();
+        if (!gs().errorinfo.isEmpty()) gs().errorinfo += QLatin1Char(' ');
+        gs().errorinfo += e.description;
+    }
+}
+
+}  // namespace
 
 namespace detail {
 
@@ -476,7 +498,7 @@ void init(bool automatic)
         ERL(6);
         fightsetup();
     } catch (...) {
-        abandonnight();
+        abandonfailing();
         throw;
     }
     TRAIL_END("frmFights.init")
@@ -516,7 +538,7 @@ void nextclicked()
         try {
             fightsetup();
         } catch (...) {
-            abandonnight();
+            abandonfailing();
             throw;
         }
     } else {

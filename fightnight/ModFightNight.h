@@ -21,7 +21,8 @@ BoutState& state();
 void init(bool automatic);
 // Gives up the night on screen after a failure (of its setup, or of a clock
 // that failed again at once): the screen closes and the night no longer holds
-// the calendar today.
+// the calendar today. Fails, once the screen is closed, when the night's date
+// cannot be read (the night then still holds the calendar).
 void abandonnight();
 // Sets up the next bout, running every unwatched bout at once, until a bout of
 // the watched class is introduced or the night has ended.

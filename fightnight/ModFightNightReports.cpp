@@ -89,22 +89,21 @@ void storebout(int slot, const QString& report)
     rs->Update();
 }
 
-// Closes the bout's report and keeps it in its slot's store; the report goes
-// into the magazine at once, so that a night taken up again after a cut keeps
-// every bout fought before it.
+// Closes the bout's report and puts it into the magazine at once, in its
+// slot's place, so that a night taken up again after a cut keeps every bout
+// fought before it.
 void writedata(BoutState& b)
 {
     b.fightreport += closing();
     if (gs().currentweight < 1 || gs().currentweight > ModWeightCount::ClassCount) return;
     if (b.fightslot < 1 || b.fightslot > 4) return;
-    QString* stores[] = {&b.slotreport1, &b.slotreport2, &b.slotreport3, &b.slotreport4};
-    *stores[b.fightslot - 1] = b.fightreport;
     storebout(b.fightslot, b.fightreport);
 }
 
 // A watched bout's result waits on screen for Next, which closes its report:
-// the report so far goes into the magazine with the result, so that a night
-// cut short before Next keeps it.
+// the report so far goes into the magazine with the result, and again with the
+// judges' line of a skipped bout decided on points, so that a night cut short
+// before Next keeps it whole.
 void keepwatched(const BoutState& b)
 {
     if (b.unwatched || b.fightslot < 1 || b.fightslot > 4) return;
@@ -149,9 +148,13 @@ void highlights(const QString& hightype, const QString& giver, const QString& re
     } else if (hightype == QLatin1String("redwinpoints")) {
         b.fightreport += card(b.autowinpoints1, b.autolosepoints1) + card(b.autowinpoints2, b.autolosepoints2) +
                          card(b.autowinpoints3, b.autolosepoints3) + kCrLf;
+        ERL(3);
+        keepwatched(b);
     } else if (hightype == QLatin1String("bluewinpoints")) {
         b.fightreport += card(b.autolosepoints1, b.autowinpoints1) + card(b.autolosepoints2, b.autowinpoints2) +
                          card(b.autolosepoints3, b.autowinpoints3) + kCrLf;
+        ERL(3);
+        keepwatched(b);
     } else if (hightype == QLatin1String("realpoints")) {
         b.fightreport += card(b.judgeonepoints1, b.judgeonepoints2) + card(b.judgetwopoints1, b.judgetwopoints2) +
                          card(b.judgethreepoints1, b.judgethreepoints2) + kCrLf;

@@ -18,9 +18,9 @@ struct MailRef {
 //
 // One owner, one reset: ModCalendar::loadcareer starts every value again when a
 // career is taken up from the file (at the start, after a new game, a rollback
-// and a failed night or bill), keeping only the values of this machine and of
-// this session. The groups below say where each value comes from and how long
-// it is meant to live.
+// and a failed night, bill or ceremony), keeping only the values of this
+// machine and of this career in this session. The groups below say where each
+// value comes from and how long it is meant to live.
 struct GameState {
     // --- Of this machine: measured or made once, kept for the whole run.
 
@@ -30,13 +30,21 @@ struct GameState {
     // The sound voice made last.
     int soundindex = 0;
 
-    // --- Of this session: kept by the reset, lost with the run.
+    // --- Of this career in this session: kept by the reset, dropped when
+    // another career is taken up (forgetgivenup), lost with the run.
 
     // The day whose fight night, and the year whose awards ceremony, failed
     // and went to the error report: they no longer hold the calendar on that
     // day (ModCalendar::nightfailed, ModCalendar::awardsfailed).
     QDate nightfailed;
     long long awardsfailed = 0;
+    // A new game, a rollback or the start takes a career up through the
+    // set-up: what another career gave up is owed again in this one.
+    void forgetgivenup()
+    {
+        nightfailed = QDate();
+        awardsfailed = 0;
+    }
 
     // --- Taken from the game file: set by the reset and by each day step.
 

@@ -161,6 +161,8 @@ void setup()
 {
     TRAIL_BEGIN
     ERL(1);
+    // Whatever the file now holds is taken up as a career of its own.
+    gs().forgetgivenup();
     setup2();
     ERL(2);
     auto db = dao::EngineDb::open(GamePath(kGameFile));

@@ -94,6 +94,15 @@ void markheld()
     career->Update();
 }
 
+// Whether the file owes the ceremony of `year` today: its 31 December, the
+// awards not yet held.
+bool owes(long long year)
+{
+    if (!ModCalendar::awardspending()) return false;
+    auto db = modDatabase::OpenDatabase(kGameFile);
+    return db->OpenRecordset(QStringLiteral("GameData"))->get(QStringLiteral("datecount")).toDate().year() == year;
+}
+
 }  // namespace
 
 // The standings share the magazine's score and its zero-filled key.
@@ -226,9 +235,11 @@ void Ceremony::open(long long year)
     awardstep_ = 6;
     awardno_ = 16;
     ERL(2);
+    owed_ = owes(year);
+    ERL(3);
     display_.message = welcometext(year);
     awardtext_ = resultheader(year);
-    ERL(3);
+    ERL(4);
     display_.framevisible = true;
     display_.logovisible = true;
     display_.picturevisible = false;
@@ -461,8 +472,9 @@ void Ceremony::ending()
 
 void Ceremony::abandon()
 {
-    // The ceremony that failed no longer holds the calendar on its day.
-    ModCalendar::awardsfailed(year_);
+    // The year's own ceremony that failed no longer holds the calendar on its
+    // day; one opened at any other time gives no year up.
+    if (owed_) ModCalendar::awardsfailed(year_);
     presenting_ = false;
     display_.timerenabled = false;
     display_.windowvisible = false;

@@ -79,6 +79,8 @@ public:
     // One timer step.
     void tick();
     // A step failed: the ceremony ends where it is, without mail or day step.
+    // The ceremony the file owed today no longer holds the calendar on its
+    // day; one opened at any other time (the developer panel's) marks nothing.
     void abandon();
 
     State state() const { return state_; }
@@ -111,6 +113,8 @@ private:
     int awardstep_ = 0;
     bool watching_ = false;
     bool presenting_ = false;
+    // Opened on the 31 December that owes it.
+    bool owed_ = false;
     QString awardtext_;
     QString resulttext_;
     Standings standings_;

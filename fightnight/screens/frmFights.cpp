@@ -410,12 +410,11 @@ void frmFights::handle(const char* name, const std::function<void()>& body)
         }
     }
     // A night given up after a failure has closed the screen: the career is
-    // taken up again from the file, which brings the bill back for its card.
+    // taken up again from the file, which brings the bill back for its card
+    // (also when the night could not be called off, which is reported first).
     if (giveup || (!ok && !Screens::isLoaded<frmFights>())) {
-        EventScope(QString::fromLatin1(name)).run([giveup] {
-            if (giveup) ModFightNight::abandonnight();
-            ModCalendar::loadcareer();
-        });
+        if (giveup) EventScope(QString::fromLatin1(name)).run([] { ModFightNight::abandonnight(); });
+        EventScope(QString::fromLatin1(name)).run([] { ModCalendar::loadcareer(); });
         return;
     }
     // A night that ended inside the event has closed the screen.

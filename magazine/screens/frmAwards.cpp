@@ -1,6 +1,7 @@
 #include "magazine/screens/frmAwards.h"
 #include "frame/screens/ScreenStyle.h"
 
+#include "calendar/ModCalendar.h"
 #include "media/screens/ModGraphics.h"
 #include "platform/ErrorTrail.h"
 #include "platform/EventScope.h"
@@ -181,7 +182,7 @@ void frmAwards::gonext()
 
 void frmAwards::ceremonyevent(const char* name, const std::function<void()>& step)
 {
-    EventScope(QString::fromLatin1(name)).run([this, &step] {
+    const bool ok = EventScope(QString::fromLatin1(name)).run([this, &step] {
         try {
             step();
         } catch (...) {
@@ -190,6 +191,10 @@ void frmAwards::ceremonyevent(const char* name, const std::function<void()>& ste
             throw;
         }
     });
+    // After the report the career is taken up again from the file: a ceremony
+    // still owed comes back at its welcome, where the player may try again or
+    // advance past it.
+    if (!ok) EventScope(QString::fromLatin1(name)).run([] { ModCalendar::loadcareer(); });
 }
 
 void frmAwards::cmdNext_Click()

@@ -48,7 +48,8 @@ public:
 
 private:
     // One event of the ceremony; a step that fails ends the ceremony before
-    // the report shows, whichever button or tick ran it.
+    // the report shows, whichever button or tick ran it, and the career is
+    // then taken up again (an owed ceremony comes back at its welcome).
     void ceremonyevent(const char* name, const std::function<void()>& step);
     void apply();
     void hooks(std::function<void(bool&)> daystep);

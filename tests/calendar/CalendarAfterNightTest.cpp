@@ -179,4 +179,58 @@ TEST_F(CalendarAfterNight, ANightCutShortAndTakenUpAgainEndsOnTheCalendar)
     }
 }
 
+// A night that failed once and is tried again holds the calendar while it is
+// on screen: the calendar's Advance Day, or automatic advance, brings the ring
+// back in front with its bout and leaves the date alone; the night is then
+// fought to its end.
+TEST_F(CalendarAfterNight, ANightTriedAgainHoldsTheCalendarWhileItIsOnScreen)
+{
+    struct Row {
+        const char* what;
+        bool automatic;
+    };
+    const Row rows[] = {{"Advance Day", false}, {"Advance Auto", true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        fridayCareer();
+        click(office()->imgCalendar);
+        toTheBill();
+        confirmBill();
+        Screens::get<frmFights>()->cmdSkip->click();
+        failAtNextBout(Screens::get<frmFights>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(gs().nightfailed, QDate(2007, 1, 6));
+        dlg->shown.clear();
+        ASSERT_EQ(front(), QStringLiteral("frmFightbill"));
+        clickRow(Screens::get<frmFightbill>()->lstPlayerwatch, 1);
+        confirmBill();
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        const BoutState onscreen = ModFightNight::state();
+
+        click(office()->imgCalendar);
+        if (r.automatic) {
+            click(calendar()->cmdAdvanceAuto);
+            office()->Timer1_Timer();
+        } else {
+            click(calendar()->cmdAdvance);
+        }
+        EXPECT_EQ(today(), QDate(2007, 1, 6));
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        EXPECT_EQ(front(), QStringLiteral("frmFights"));
+        EXPECT_EQ(ModFightNight::state().fightslot, onscreen.fightslot);
+        EXPECT_EQ(ModFightNight::state().fullname1, onscreen.fullname1);
+        EXPECT_FALSE(office()->Timer1->isActive());
+        EXPECT_NE(office()->lblAhem->text(), QStringLiteral("This week's fight night was called off! A"));
+
+        // The player goes on: the night ends, and the day after comes.
+        watchToTheEnd();
+        bool pending = true;
+        EventScope(QStringLiteral("test.pending")).run([&] { pending = ModCalendar::nightpending(); });
+        EXPECT_FALSE(pending);
+        click(calendar()->cmdAdvance);
+        EXPECT_EQ(today(), QDate(2007, 1, 7));
+        EXPECT_TRUE(dlg->shown.empty());
+    }
+}
+
 }  // namespace

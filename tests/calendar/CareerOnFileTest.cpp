@@ -24,6 +24,7 @@
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
+#include "platform/Rnd.h"
 #include "platform/VbText.h"
 #include "platform/qt/ListClick.h"
 #include "scheduling/ModFightbill.h"
@@ -31,6 +32,7 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -127,6 +129,80 @@ protected:
             throw GameError(3021, QStringLiteral("DAO.Recordset"), QStringLiteral("No current record."));
         });
     }
+    // The Flyweights keep two boxers: the ceremony fails at the third place of
+    // its first award. Answers the rows taken out.
+    static std::vector<crafted::Fields> shortClassTable()
+    {
+        const std::vector<crafted::Fields> all = crafted::rows(15);
+        EventScope(QStringLiteral("test.short")).run([] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(15), dao::dbOpenDynaset);
+            for (int kept = 0; !rs->eof(); rs->MoveNext())
+                if (++kept > 2) rs->Delete();
+        });
+        return {all.begin() + 2, all.end()};
+    }
+    // The rows taken out go back.
+    static void mendClassTable(const std::vector<crafted::Fields>& taken)
+    {
+        ASSERT_TRUE(EventScope(QStringLiteral("test.mend")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(15), dao::dbOpenDynaset);
+            for (const crafted::Fields& row : taken) {
+                rs->AddNew();
+                for (const auto& [name, value] : row) rs->set(name, value);
+                rs->Update();
+            }
+        }));
+    }
+    // A Lightweight of Saturday's card, fought before the watched class, has
+    // as many fights as a record holds: the night fails on him.
+    static void unfightableBoxer()
+    {
+        EventScope(QStringLiteral("test.edit")).run([] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(9), dao::dbOpenDynaset);
+            rs->FindFirst(QStringLiteral("booked=1"));
+            rs->Edit();
+            rs->set(QStringLiteral("fights"), 32767);
+            rs->Update();
+        });
+    }
+    // The player confirms the bill, watching the Flyweights.
+    static void confirmBill(int watched = 15)
+    {
+        ASSERT_TRUE(inFront(Front::Bill));
+        ModFightbill::bill().playerchoice = watched;
+        Screens::get<frmFightbill>()->cmdAdvance->click();
+    }
+    // The ceremony in front is run on Next, the way the player may go on
+    // through it, until it ends or fails.
+    static void runCeremony(QPushButton* (*first)(frmAwards*) = [](frmAwards* a) { return a->cmdNext; })
+    {
+        frmAwards* awards = Screens::get<frmAwards>();
+        ASSERT_TRUE(inFront(Front::Awards));
+        first(awards)->click();
+        for (int steps = 0; steps < 200 && Screens::isLoaded<frmAwards>() && awards == Screens::get<frmAwards>() &&
+                            awards->ceremony().state() == ModAwards::Ceremony::State::Running;
+             ++steps) {
+            if (awards->tmrMsg->isActive())
+                awards->tmrMsg_Timer();
+            else if (awards->cmdNext->isVisibleTo(awards))
+                awards->cmdNext->click();
+            else if (awards->cmdSkip->isVisibleTo(awards))
+                awards->cmdSkip->click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static int resultmails()
+    {
+        int n = 0;
+        for (const auto& m : crafted::mails()) n += m.subject == QLatin1String("Gloveline Award Results.");
+        return n;
+    }
+    // The error reports shown so far.
+    int reports() const { return dlg->texts().filter(QStringLiteral("An error has occurred.")).size(); }
+
     void newGame(const QString& manager)
     {
         dlg->answerInput(manager);
@@ -305,7 +381,7 @@ TEST_F(CareerOnFile, ANightTakenUpAgainKeepsEveryReportWrittenBeforeTheCut)
 // A night or a year's ceremony that fails on the same rows every time holds
 // the calendar no longer than its failure: the failures leave the file as it
 // was, and the next Advance Day goes on without it and says so. A restart
-// brings an owed night back in front.
+// brings an owed night back in front, a failure the ceremony's welcome.
 TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceDay)
 {
     // Everything on file a failure could have half written.
@@ -324,13 +400,6 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
         out << QString::number(crafted::mails().size());
         return out;
     };
-    // The error reports shown so far.
-    auto reports = [this] { return dlg->texts().filter(QStringLiteral("An error has occurred.")).size(); };
-    auto awardsmails = [] {
-        int n = 0;
-        for (const auto& m : crafted::mails()) n += m.subject == QLatin1String("Gloveline Award Results.");
-        return n;
-    };
     const struct {
         const char* what;
         std::function<void()> state;
@@ -342,54 +411,22 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
     } rows[] = {
         {"the ceremony, a class table short of rows",
          [&] {
-             EventScope(QStringLiteral("test.short")).run([] {
-                 auto db = modDatabase::OpenDatabase(kGameFile);
-                 auto rs = db->OpenRecordset(crafted::table(15), dao::dbOpenDynaset);
-                 for (int kept = 0; !rs->eof(); rs->MoveNext())
-                     if (++kept > 2) rs->Delete();
-             });
+             shortClassTable();
              setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
              advanceDay();
          },
+         [] { runCeremony(); },
          [] {
-             frmAwards* awards = Screens::get<frmAwards>();
-             ASSERT_TRUE(inFront(Front::Awards));
-             awards->cmdNext->click();
-             for (int steps = 0; steps < 20 && awards->ceremony().state() == ModAwards::Ceremony::State::Running;
-                  ++steps) {
-                 if (awards->tmrMsg->isActive())
-                     awards->tmrMsg_Timer();
-                 else if (awards->cmdSkip->isVisibleTo(awards))
-                     awards->cmdSkip->click();
-                 else if (awards->cmdNext->isVisibleTo(awards))
-                     awards->cmdNext->click();
-             }
-         },
-         [&] {
-             // The developer panel opens the ceremony again (a file short of
-             // rows does not start the game again).
-             office()->cheat = QStringLiteral("7Q7");
-             Screens::show<frmTest>()->Command8->click();
+             // The welcome is back in front.
+             ASSERT_EQ(Screens::get<frmAwards>()->ceremony().state(), ModAwards::Ceremony::State::Welcome);
          },
          QDate(2007, 12, 31), QStringLiteral("This year's awards ceremony was called off! A"), Front::Office},
         {"the night, a boxer who cannot take one more fight",
          [&] {
-             // A Lightweight of tonight's card, fought before the watched class.
-             EventScope(QStringLiteral("test.edit")).run([] {
-                 auto db = modDatabase::OpenDatabase(kGameFile);
-                 auto rs = db->OpenRecordset(crafted::table(9), dao::dbOpenDynaset);
-                 rs->FindFirst(QStringLiteral("booked=1"));
-                 rs->Edit();
-                 rs->set(QStringLiteral("fights"), 32767);
-                 rs->Update();
-             });
+             unfightableBoxer();
              billPending();
          },
-         [] {
-             ASSERT_TRUE(inFront(Front::Bill));
-             ModFightbill::bill().playerchoice = 15;
-             Screens::get<frmFightbill>()->cmdAdvance->click();
-         },
+         [] { confirmBill(); },
          [&] {
              // A restart brings the night back: Advance Day shows its bill.
              restart();
@@ -435,7 +472,7 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
         EXPECT_FALSE(Screens::isLoaded<frmAwards>() && Screens::isShown(Screens::get<frmAwards>()));
         // A ceremony given up counts as held and sends no results.
         EXPECT_EQ(career("awardsheld").toDate() == QDate(2007, 12, 31), r.day.month() == 12);
-        EXPECT_EQ(awardsmails(), 0);
+        EXPECT_EQ(resultmails(), 0);
         EXPECT_FALSE(held(&ModCalendar::nightpending));
         EXPECT_FALSE(held(&ModCalendar::awardspending));
         // The player goes on: the next day steps as any other.
@@ -443,6 +480,202 @@ TEST_F(CareerOnFile, ANightOrACeremonyThatKeepsFailingIsGivenUpAtTheNextAdvanceD
         EXPECT_EQ(today(), r.day.addDays(2));
         EXPECT_EQ(reports(), 3);
     }
+}
+
+// What one career gave up stays with it: after a new game from either place,
+// or the error report's rollback, the new career's first Saturday and its 31
+// December hold the calendar and are played through; so does the year whose
+// ceremony failed only as the developer panel opened it in March.
+TEST_F(CareerOnFile, WhatACareerGaveUpIsOwedAgainInTheNextCareer)
+{
+    enum class Given { Night, Ceremony };
+    std::vector<crafted::Fields> taken;
+    // The night, or the ceremony, fails in the career before.
+    auto giveUp = [&](Given g) {
+        if (g == Given::Night) {
+            unfightableBoxer();
+            billPending();
+            confirmBill();
+            ASSERT_EQ(gs().nightfailed, QDate(2007, 1, 6));
+        } else {
+            taken = shortClassTable();
+            setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+            advanceDay();
+            runCeremony();
+            ASSERT_EQ(gs().awardsfailed, 2007);
+        }
+        ASSERT_GE(reports(), 1);
+        dlg->shown.clear();
+    };
+    const struct {
+        const char* what;
+        Given given;
+        std::function<void()> before;  // the career before, up to its failure
+        std::function<void()> change;  // what comes between
+    } rows[] = {
+        {"a night, then a new game from the files", Given::Night, [&] { giveUp(Given::Night); },
+         [&] { newGame(QStringLiteral("Files")); }},
+        {"a night, then a new game from the panel", Given::Night, [&] { giveUp(Given::Night); },
+         [&] { newGame(QStringLiteral("Panel")); }},
+        {"a night, then the rollback", Given::Night, [&] { backupThen([&] { giveUp(Given::Night); }); },
+         [&] { failAndRollBack(); }},
+        {"a ceremony, then a new game from the files", Given::Ceremony, [&] { giveUp(Given::Ceremony); },
+         [&] { newGame(QStringLiteral("Files")); }},
+        {"a ceremony, then a new game from the panel", Given::Ceremony, [&] { giveUp(Given::Ceremony); },
+         [&] { newGame(QStringLiteral("Panel")); }},
+        {"a ceremony, then the rollback", Given::Ceremony, [&] { backupThen([&] { giveUp(Given::Ceremony); }); },
+         [&] { failAndRollBack(); }},
+        {"the panel's ceremony in March, mended", Given::Ceremony,
+         [&] {
+             taken = shortClassTable();
+             setCareer({{QStringLiteral("datecount"), QDate(2007, 3, 5)}});
+             office()->cheat = QStringLiteral("7Q7");
+             Screens::show<frmTest>()->Command8->click();
+             runCeremony();
+             ASSERT_EQ(reports(), 1);
+             dlg->shown.clear();
+         },
+         [&] { mendClassTable(taken); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshCareer();
+        r.before();
+        r.change();
+        dlg->shown.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Screens::show<frmOffice>();
+        if (r.given == Given::Night) {
+            // The first Saturday brings its bill, and holds the calendar.
+            setCareer({{QStringLiteral("datecount"), QDate(2007, 1, 5)}});
+            advanceDay();
+            ASSERT_TRUE(inFront(Front::Bill));
+            advanceDay();
+            EXPECT_EQ(today(), QDate(2007, 1, 6));
+            EXPECT_TRUE(inFront(Front::Bill));
+            // The night is fought.
+            confirmBill(1);
+            for (int bouts = 0; bouts < 8 && Screens::isLoaded<frmFights>(); ++bouts) {
+                frmFights* ring = Screens::get<frmFights>();
+                ring->cmdSkip->click();
+                ring->cmdNext->click();
+            }
+            EXPECT_FALSE(Screens::isLoaded<frmFights>());
+            EXPECT_EQ(bookedtonight(), 0);
+        } else {
+            // 31 December brings the welcome, and holds the calendar.
+            setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+            advanceDay();
+            ASSERT_TRUE(inFront(Front::Awards));
+            advanceDay();
+            EXPECT_EQ(today(), QDate(2007, 12, 31));
+            runCeremony();
+            EXPECT_EQ(resultmails(), 1);
+            EXPECT_EQ(career("awardsheld").toDate(), QDate(2007, 12, 31));
+            EXPECT_EQ(today(), QDate(2008, 1, 1));
+        }
+        EXPECT_NE(office()->lblAhem->text(), QStringLiteral("This week's fight night was called off! A"));
+        EXPECT_NE(office()->lblAhem->text(), QStringLiteral("This year's awards ceremony was called off! A"));
+        EXPECT_EQ(reports(), 0);
+        dlg->shown.clear();
+    }
+}
+
+// A ceremony that fails comes back in front at its welcome, with nothing of
+// it on file: once the fault is mended, Next runs it through once, even when
+// only its closing day step had failed after all seventeen awards.
+TEST_F(CareerOnFile, ACeremonyThatFailedComesBackAtItsWelcome)
+{
+    std::vector<crafted::Fields> taken;
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::function<void()> attempt;
+        std::function<void()> mend;
+    } rows[] = {
+        {"an award that cannot be revealed, on Next", [&] { taken = shortClassTable(); }, [] { runCeremony(); },
+         [&] { mendClassTable(taken); }},
+        {"an award that cannot be revealed, watched", [&] { taken = shortClassTable(); },
+         [] { runCeremony([](frmAwards* a) { return a->cmdWatch; }); }, [&] { mendClassTable(taken); }},
+        {"the closing day step, after all seventeen awards",
+         [] {
+             ModCalendar::dayrules().retirements = [] {
+                 throw GameError(5, QStringLiteral("test.retirements"), QStringLiteral("Retirements failed"));
+             };
+         },
+         [] { runCeremony(); }, [] { ModCalendar::resetdayrules(); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshCareer();
+        r.damage();
+        setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+        advanceDay();
+        r.attempt();
+        EXPECT_EQ(reports(), 1);
+        EXPECT_EQ(resultmails(), 0);
+        EXPECT_EQ(today(), QDate(2007, 12, 31));
+        EXPECT_NE(career("awardsheld").toDate(), QDate(2007, 12, 31));
+        EXPECT_TRUE(inFront(Front::Awards)) << (front() ? front()->screenName().toStdString() : "none");
+        frmAwards* awards = Screens::get<frmAwards>();
+        EXPECT_EQ(awards->ceremony().state(), ModAwards::Ceremony::State::Welcome);
+
+        // The player mends it and clicks Next on the welcome.
+        r.mend();
+        Screens::area()->window()->show();
+        EXPECT_TRUE(awards->cmdNext->isVisible());
+        if (!awards->cmdNext->isVisible()) continue;
+        QTest::mouseClick(awards->cmdNext, Qt::LeftButton);
+        for (int ticks = 0; ticks < 200 && awards->tmrMsg->isActive(); ++ticks) awards->tmrMsg_Timer();
+        EXPECT_EQ(resultmails(), 1);
+        EXPECT_EQ(career("awardsheld").toDate(), QDate(2007, 12, 31));
+        EXPECT_EQ(today(), QDate(2008, 1, 1));
+        EXPECT_TRUE(inFront(Front::Office));
+        EXPECT_EQ(reports(), 1);
+        Screens::area()->window()->hide();
+        dlg->shown.clear();
+    }
+}
+
+// A watched bout skipped and decided on points: its report is stored with
+// the judges' line as soon as the result shows, so a restart before Next
+// keeps it whole.
+TEST_F(CareerOnFile, ASkippedBoutDecidedOnPointsKeepsItsJudgesLineThroughARestart)
+{
+    const int watched = 3;
+    auto field = [] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        return db->OpenRecordset(QStringLiteral("BoxMag"))
+            ->get(QString::fromLatin1(ModWeightCount::names(watched).singular) + QStringLiteral("1"))
+            .toString();
+    };
+    // The first of the watched bouts, over the first seeds, that the quick
+    // simulation decides on points; its result waits for Next.
+    QString report;
+    for (std::uint64_t seed = 1; seed <= 20 && report.isEmpty(); ++seed) {
+        freshCareer();
+        billPending();
+        confirmBill(watched);
+        SetTestSeed(seed);
+        for (int bout = 0; bout < 4 && report.isEmpty() && Screens::isLoaded<frmFights>(); ++bout) {
+            frmFights* ring = Screens::get<frmFights>();
+            ring->cmdSkip->click();
+            if (ModFightNight::state().resultcode == QLatin1String(" W PTS "))
+                report = ModFightNight::state().fightreport;
+            else
+                ring->cmdNext->click();
+        }
+    }
+    ASSERT_FALSE(report.isEmpty());
+    // The report ends in the three judges' cards.
+    const QStringList lines = report.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    static const QRegularExpression cards(QStringLiteral("^(\\(\\d+/\\d+\\)){3}$"));
+    ASSERT_TRUE(cards.match(lines.last()).hasMatch()) << lines.last().toStdString();
+
+    restart();
+    ASSERT_TRUE(inFront(Front::Bill));
+    EXPECT_TRUE(field().contains(report + QStringLiteral("\r\n--------------------\r\n\r\n"))) << field().toStdString();
 }
 
 // The night's share, paid when the night ends in a handler of the fight

@@ -298,7 +298,6 @@ TEST_F(FightnightSimulation, TheResetClearsTheBoutButKeepsTheNight)
     b.titletext = QStringLiteral("title");
     b.resultcode = QStringLiteral(" W KO ");
     b.nightincome = 500;
-    b.slotreport3 = QStringLiteral("kept");
     b.playercontrol1 = true;
     b.stratpower2 = 70;
     ModFightNight::reset();
@@ -313,7 +312,6 @@ TEST_F(FightnightSimulation, TheResetClearsTheBoutButKeepsTheNight)
     EXPECT_EQ(b.stratpower2, 0);
     EXPECT_EQ(b.resultcode, QStringLiteral(" W KO "));
     EXPECT_EQ(b.nightincome, 500);
-    EXPECT_EQ(b.slotreport3, QStringLiteral("kept"));
 }
 
 }  // namespace

@@ -455,6 +455,55 @@ TEST_F(FightnightWatched, ATickThatFailsAgainGivesTheNightUp)
     EXPECT_EQ(state().fightslot, 0);
 }
 
+// A night given up when the game date on file cannot be read closes its
+// screen and says that it could not be called off: by its own report when it
+// is given up after a failure, in the report of the failure it met otherwise.
+TEST_F(FightnightWatched, ANightWhoseDateCannotBeReadSaysItCouldNotBeCalledOff)
+{
+    const QString said = QStringLiteral("the game date on file cannot be read");
+    const struct {
+        const char* what;
+        std::function<void()> giveup;
+        const char* failure;  // the failure the report names
+    } rows[] = {
+        {"given up after a failure",
+         [] { EventScope(QStringLiteral("frmFights.tmrMsg_Timer")).run([] { ModFightNight::abandonnight(); }); },
+         "ModFightNight.abandonnight"},
+        {"its next bout failing",
+         [] {
+             QObject failing;
+             QObject::connect(&OfficeEvents::instance(), &OfficeEvents::fightIntroduced, &failing,
+                              [] { throw GameError(5, QStringLiteral("test.night"), QStringLiteral("Night failed")); });
+             EventScope(QStringLiteral("frmFights.cmdNext_Click")).run([] { ModFightNight::nextclicked(); });
+         },
+         "test.night"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        dlg->shown.clear();
+        frmFights* s = night(1);
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        s->cmdSkip_Click();
+        // The date the night read is gone, and the one on file is empty.
+        state().datecount = QDate();
+        setCareer({{"datecount", dao::Value()}});
+        gs().nightfailed = QDate();
+        dlg->answerMsg(vb::vbNo);
+        r.giveup();
+        EXPECT_FALSE(Screens::isLoaded<frmFights>());
+        EXPECT_EQ(state().fightslot, 0);
+        EXPECT_FALSE(gs().nightfailed.isValid());
+        const QStringList reports = dlg->texts().filter(QStringLiteral("An error has occurred."));
+        EXPECT_EQ(reports.size(), 1) << dlg->texts().join(QLatin1Char('|')).toStdString();
+        const QString report = reports.value(0);
+        EXPECT_TRUE(report.contains(QString::fromLatin1(r.failure))) << report.toStdString();
+        EXPECT_TRUE(report.contains(said)) << report.toStdString();
+        // The player goes on with a readable date: the next night starts.
+        setCareer({{"datecount", QDate(2007, 1, 6)}});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(FightnightWatched, ARollbackToTheBackupClosesTheRing)
 {
     frmFights* s = night(1);
