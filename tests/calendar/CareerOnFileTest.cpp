@@ -4,6 +4,7 @@
 #include "NewCareerFixture.h"
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
@@ -362,6 +363,9 @@ TEST_F(CareerOnFile, TheBillTakenUpAgainTellsWhatWasFoughtTonight)
             clickEntry(bill->lstPlayerwatch, c.weight);
             EXPECT_EQ(bill->lblDate2->text(), QString::fromLatin1(ModWeightCount::names(c.weight).singular) +
                                                   QStringLiteral(" Boxing - 06/01/2007"));
+            geometry::keepShot(bill, QStringLiteral("bill-after-a-%1-class-%2")
+                                         .arg(cut == Cut::Restart ? "restart" : "failure")
+                                         .arg(c.weight));
             const QMap<QString, QString> records = tonight(c.weight);
             for (int k = 0; k < 4; ++k) {
                 SCOPED_TRACE(k + 1);

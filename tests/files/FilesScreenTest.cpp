@@ -1,5 +1,6 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "files/ModFiles.h"
 #include "files/screens/frmFile.h"
@@ -189,6 +190,7 @@ TEST_F(FilesScreen, TheBalanceLineShowsUnderTheScaleLabel)
     auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 140 && c.green() < 140; };
     const QImage chart = f->picGraph->image();
     const QImage shown = f->grab().toImage();
+    geometry::keepShot(f, QStringLiteral("balance-chart-under-the-scale-label"));
     const QRect label = f->frmMax->geometry();
     int drawn = 0, showing = 0;
     for (int y = label.top(); y <= label.bottom(); ++y)
