@@ -1,7 +1,10 @@
 #pragma once
 #include "fightnight/BoutState.h"
 
+#include <QDate>
 #include <QString>
+
+#include <array>
 
 // Fight night: the sixty bouts of the week's cards, class by class from the
 // Heavyweights to the Flyweights and in each class from the warm-up (slot 4) to
@@ -44,6 +47,19 @@ void otherorgrank();
 // Appends the line of a report key to the bout's report; "writedata" closes
 // and stores it.
 void highlights(const QString& hightype, const QString& giver, const QString& receiver);
+
+// The reports of one night's bouts that a class's magazine field holds, by
+// card slot (index 0 the main event): those whose first line is the night's
+// date and federation. A slot the field holds no report of is empty.
+std::array<QString, 4> nightreports(const QString& field, const QDate& night, const QString& org);
+// A bout as its report tells it: the two corners' full names, red first, and
+// each one's result as his record gives it ("W PTS 6", "L PTS 6", "DRAW 12").
+// The results are empty when the report holds none.
+struct ReportedBout {
+    QString name1, name2;
+    QString result1, result2;
+};
+ReportedBout reportedbout(const QString& report);
 
 // What the message buttons decide: Next after a result stores the report and
 // goes on with the night, otherwise lets the messages go on; Skip settles the

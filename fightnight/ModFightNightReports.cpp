@@ -7,6 +7,9 @@
 #include "platform/ErrorTrail.h"
 #include "platform/VbText.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <array>
 #include <map>
 
@@ -51,31 +54,11 @@ const QString& closing()
     return text;
 }
 
-// The reports of tonight's bouts that a class's field holds, by card slot
-// (index 0 the main event). A report is tonight's when its first line is
-// tonight's date and federation; its rounds line names its slot. Reports of an
-// earlier night in the same week of the cycle are left out.
+// The reports of tonight's bouts that a class's field holds, by card slot.
+// Reports of an earlier night in the same week of the cycle are left out.
 std::array<QString, 4> tonightsreports(const QString& field, const BoutState& b)
 {
-    std::array<QString, 4> out;
-    const QString night = DateText(b.datecount) + QLatin1Char(' ') + b.org + kCrLf;
-    qsizetype from = 0;
-    for (qsizetype end = field.indexOf(closing()); end >= 0; end = field.indexOf(closing(), from)) {
-        const QString report = field.mid(from, end + closing().size() - from);
-        from = end + closing().size();
-        if (!report.startsWith(night)) continue;
-        const qsizetype line3 = report.indexOf(kCrLf, night.size());
-        if (line3 < 0) continue;
-        for (int slot = 1; slot <= 4; ++slot) {
-            const QString rounds =
-                QStringLiteral(" (") + CStr(scheduledroundsof(slot) - 1) + QStringLiteral(" Rounds) ");
-            if (QStringView(report).mid(line3 + kCrLf.size()).startsWith(rounds)) {
-                out[static_cast<std::size_t>(slot - 1)] = report;
-                break;
-            }
-        }
-    }
-    return out;
+    return nightreports(field, b.datecount, b.org);
 }
 
 // Puts a closed report of tonight's bout in card slot `slot` into the class's
@@ -124,6 +107,60 @@ void detail::storeclassfield(dao::Recordset& boxmag, int slot, const QString* re
     if (report && slot >= 1 && slot <= 4) reports[static_cast<std::size_t>(slot - 1)] = *report;
     const QString joined = reports[0] + reports[1] + reports[2] + reports[3];
     if (joined != stored) boxmag.set(field, joined);
+}
+
+std::array<QString, 4> nightreports(const QString& field, const QDate& night, const QString& org)
+{
+    // A report's rounds line, its third, names its slot.
+    std::array<QString, 4> out;
+    const QString first = DateText(night) + QLatin1Char(' ') + org + kCrLf;
+    qsizetype from = 0;
+    for (qsizetype end = field.indexOf(closing()); end >= 0; end = field.indexOf(closing(), from)) {
+        const QString report = field.mid(from, end + closing().size() - from);
+        from = end + closing().size();
+        if (!report.startsWith(first)) continue;
+        const qsizetype line3 = report.indexOf(kCrLf, first.size());
+        if (line3 < 0) continue;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString rounds =
+                QStringLiteral(" (") + CStr(scheduledroundsof(slot) - 1) + QStringLiteral(" Rounds) ");
+            if (QStringView(report).mid(line3 + kCrLf.size()).startsWith(rounds)) {
+                out[static_cast<std::size_t>(slot - 1)] = report;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+ReportedBout reportedbout(const QString& report)
+{
+    ReportedBout bout;
+    const QStringList lines = report.split(kCrLf);
+    if (lines.size() < 3) return bout;
+    const qsizetype vs = lines[1].indexOf(QStringLiteral(" Vs "));
+    if (vs < 0) return bout;
+    bout.name1 = lines[1].left(vs);
+    bout.name2 = lines[1].mid(vs + 4);
+    // The result line: the winner (or the red corner in a draw), the result
+    // and its round, and the other corner.
+    static const QRegularExpression result(QStringLiteral("^ (W [A-Z]+|DRAW|Draw) [0-9]+$"));
+    for (qsizetype i = lines.size() - 1; i >= 3; --i) {
+        const QString& line = lines[i];
+        for (const bool redfirst : {true, false}) {
+            const QString& giver = redfirst ? bout.name1 : bout.name2;
+            const QString& receiver = redfirst ? bout.name2 : bout.name1;
+            if (!line.startsWith(giver) || !line.endsWith(QLatin1Char(' ') + receiver)) continue;
+            const QString code = line.mid(giver.size(), line.size() - giver.size() - receiver.size() - 1);
+            if (!result.match(code).hasMatch()) continue;
+            const QString given = code.trimmed();
+            const QString received = given.startsWith(QLatin1String("W ")) ? QStringLiteral("L") + given.mid(1) : given;
+            bout.result1 = redfirst ? given : received;
+            bout.result2 = redfirst ? received : given;
+            return bout;
+        }
+    }
+    return bout;
 }
 
 void highlights(const QString& hightype, const QString& giver, const QString& receiver)

@@ -1,6 +1,7 @@
 // The fight bill: its preparation, the week buttons, the two watch lists, the
 // card view and Confirm. The screen shows what bill() holds.
 #include "calendar/ModCalendar.h"
+#include "fightnight/ModFightNight.h"
 #include "frame/GameState.h"
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
@@ -10,6 +11,10 @@
 #include "platform/VbText.h"
 #include "scheduling/ModFightbill.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace ModFightbill {
@@ -67,10 +72,14 @@ void fixtures(int weight, bool playerList)
     ModWeightCount::weightcounter(weight);
     const QString order = ubc ? QStringLiteral(" ORDER BY [rank]") : QStringLiteral(" ORDER BY [gbfrank]");
     std::vector<CardRow> rows;
+    QStringList players;  // the full names of the player's boxers of the class
     {
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(QStringLiteral("SELECT * From ") + gs().weighttable + order);
         for (; !rs->eof(); rs->MoveNext()) {
+            if (rs->get(QStringLiteral("player")).toBool())
+                players << rs->get(QStringLiteral("Fname")).toString() + QLatin1Char(' ') +
+                               rs->get(QStringLiteral("sName")).toString();
             const int booked = rs->get(QStringLiteral("booked")).toInt();
             if (booked != gs().billweek) continue;
             CardRow r;
@@ -93,6 +102,7 @@ void fixtures(int weight, bool playerList)
     // Each slot: the first two boxers of the slot in the week's ranking order;
     // the better ranked is drawn first, in red, the other in dark blue, and the
     // player's own boxers in black.
+    std::array<bool, 4> unbooked{};  // the slots of which no boxer is booked
     for (int k = 1; k <= 4; ++k) {
         int found = 0;
         for (const CardRow& r : rows) {
@@ -112,6 +122,40 @@ void fixtures(int weight, bool playerList)
                               QStringLiteral(" / ") + CStr(r.draws) + QStringLiteral(" ( ") + CStr(r.kos) +
                               QStringLiteral(" ) ") + marks;
             if (++found == 2) break;
+        }
+        unbooked[static_cast<std::size_t>(k - 1)] = found == 0;
+    }
+
+    // Tonight's card of a night cut short and taken up again: the bouts fought
+    // before the cut are booked no longer, and the magazine holds their
+    // reports. Such a bout shows its corners and how each came out of it.
+    if (gs().billweek == 1 && std::find(unbooked.begin(), unbooked.end(), true) != unbooked.end()) {
+        std::array<QString, 4> fought;
+        {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto mag = db->OpenRecordset(QStringLiteral("BoxMag"));
+            const QString field = QString::fromLatin1(ModWeightCount::names(weight).singular) + CStr(weekcount);
+            if (!mag->eof())
+                fought = ModFightNight::nightreports(mag->get(field).toString(), datecount,
+                                                     ubc ? QStringLiteral("UBC") : QStringLiteral("DOD"));
+        }
+        for (int k = 1; k <= 4; ++k) {
+            const auto slot = static_cast<std::size_t>(k - 1);
+            if (!unbooked[slot] || fought[slot].isEmpty()) continue;
+            const ModFightNight::ReportedBout bout = ModFightNight::reportedbout(fought[slot]);
+            const QString names[2] = {bout.name1, bout.name2};
+            const QString results[2] = {bout.result1, bout.result2};
+            for (int side = 0; side < 2; ++side) {
+                const int i = (k - 1) * 2 + side;
+                const BillColour colour = players.contains(names[side]) ? BillColour::Black
+                                          : side == 0                   ? BillColour::Red
+                                                                        : BillColour::DarkBlue;
+                card.names[i] = names[side];
+                card.nameColours[i] = colour;
+                card.detailColours[i] = colour;
+                card.details[i] = results[side].isEmpty() ? QStringLiteral("Fought tonight")
+                                                          : QStringLiteral("Fought tonight: ") + results[side];
+            }
         }
     }
 

@@ -28,7 +28,9 @@ QFrame* boundFrame(QWidget* parent, const char* name, int top, QLabel*& label, c
     f->setObjectName(QString::fromLatin1(name));
     f->setFrameShape(QFrame::NoFrame);
     f->setGeometry(TwipsRect(300, top, 135, 255));
-    f->setAutoFillBackground(true);
+    // No ground of its own: a line of the chart under the bound shows round
+    // its digits.
+    f->setAutoFillBackground(false);
     label = new QLabel(QStringLiteral("0"), f);
     label->setObjectName(QString::fromLatin1(labelName));
     label->setFont(arial(7.5));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -32,6 +33,12 @@ TabStopDelegate* TabStopDelegate::install(QListWidget* list, QList<int> stopsInD
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setUniformItemSizes(true);
+        // The room under the last whole row is left blank, so the pixels a
+        // scroll would shift up from it are no part of any row: the rows are
+        // painted whole again instead.
+        QWidget* viewport = list->viewport();
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, viewport,
+                         [viewport] { viewport->update(); });
     }
     return delegate;
 }

@@ -4,6 +4,7 @@
 #include "NewCareerFixture.h"
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "app/MDIForm1.h"
 #include "calendar/ModCalendar.h"
@@ -34,6 +35,8 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <array>
 
 #include <functional>
 
@@ -375,6 +378,101 @@ TEST_F(CareerOnFile, ANightTakenUpAgainKeepsEveryReportWrittenBeforeTheCut)
                 EXPECT_TRUE(lines[2].startsWith(QString::fromLatin1(rounds[i]))) << lines[2].toStdString();
             }
         }
+    }
+}
+
+// A watched night cut short after two classes and a bout of the third were
+// fought, and its bill shown again: the card of a bout fought tonight names its
+// two corners and how each came out of it, as their records have it, where it
+// showed two empty names; the bouts still to come show as before. The player
+// then chooses his class again and the night runs to its end.
+TEST_F(CareerOnFile, TheBillTakenUpAgainTellsWhatWasFoughtTonight)
+{
+    const int watched = 3;
+    auto clickEntry = [](QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    // Each boxer's record of tonight's bout: his result, round and opponent.
+    auto tonight = [](int c) {
+        QMap<QString, QString> out;
+        for (const crafted::Fields& r : crafted::rows(c)) {
+            const QString line = r.at(QStringLiteral("rhistory")).toString();
+            if (line.startsWith(QStringLiteral("06/01/2007 - ")))
+                out[r.at(QStringLiteral("fname")).toString() + QLatin1Char(' ') +
+                    r.at(QStringLiteral("sname")).toString()] = line.mid(13).trimmed();
+        }
+        return out;
+    };
+    const QRegularExpression result(QStringLiteral("^Fought tonight: ((W|L) [A-Z]+|DRAW|Draw) [0-9]+$"));
+    enum class Cut { Restart, Failure };
+    for (Cut cut : {Cut::Restart, Cut::Failure}) {
+        SCOPED_TRACE(cut == Cut::Restart ? "a restart" : "a failure setting up the next bout");
+        freshCareer();
+        billPending();
+        frmFightbill* bill = Screens::get<frmFightbill>();
+        clickEntry(bill->lstPlayerwatch, watched);
+        QTest::mouseClick(bill->cmdAdvance, Qt::LeftButton);
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        frmFights* ring = Screens::get<frmFights>();
+        ring->cmdSkip->click();
+        if (cut == Cut::Restart) {
+            ring->cmdNext->click();
+            restart();
+        } else {
+            failAtNextBout(ring);
+            EXPECT_EQ(dlg->shown.size(), 1u);
+            dlg->shown.clear();
+        }
+        ASSERT_TRUE(inFront(Front::Bill));
+        bill = Screens::get<frmFightbill>();
+
+        // Which card slots (from the main event) were fought before the cut.
+        const struct {
+            int weight;
+            std::array<bool, 4> fought;
+        } classes[] = {{1, {true, true, true, true}},
+                       {watched, {false, false, false, true}},
+                       {watched + 2, {false, false, false, false}}};
+        for (const auto& c : classes) {
+            SCOPED_TRACE(c.weight);
+            clickEntry(bill->lstPlayerwatch, c.weight);
+            EXPECT_EQ(bill->lblDate2->text(), QString::fromLatin1(ModWeightCount::names(c.weight).singular) +
+                                                  QStringLiteral(" Boxing - 06/01/2007"));
+            geometry::keepShot(bill, QStringLiteral("bill-after-a-%1-class-%2")
+                                         .arg(cut == Cut::Restart ? "restart" : "failure")
+                                         .arg(c.weight));
+            const QMap<QString, QString> records = tonight(c.weight);
+            for (int k = 0; k < 4; ++k) {
+                SCOPED_TRACE(k + 1);
+                const QString names[2] = {bill->lblBoxer[2 * k]->text(), bill->lblBoxer[2 * k + 1]->text()};
+                const QString details[2] = {bill->lblBoxerd[2 * k]->text(), bill->lblBoxerd[2 * k + 1]->text()};
+                EXPECT_TRUE(bill->lblVs[k]->isVisibleTo(bill));
+                for (int side = 0; side < 2; ++side) {
+                    EXPECT_FALSE(names[side].isEmpty());
+                    EXPECT_TRUE(bill->lblBoxer[2 * k + side]->isVisibleTo(bill));
+                    if (!c.fought[static_cast<std::size_t>(k)]) {
+                        EXPECT_TRUE(details[side].startsWith(QStringLiteral("Rank: "))) << details[side].toStdString();
+                        continue;
+                    }
+                    // The card says what his record says of tonight's bout.
+                    ASSERT_TRUE(result.match(details[side]).hasMatch()) << details[side].toStdString();
+                    EXPECT_EQ(records.value(names[side]),
+                              details[side].mid(16) + QStringLiteral("  ") + names[1 - side]);
+                }
+            }
+        }
+
+        clickEntry(bill->lstPlayerwatch, watched);
+        QTest::mouseClick(bill->cmdAdvance, Qt::LeftButton);
+        for (int bouts = 0; bouts < 8 && Screens::isLoaded<frmFights>(); ++bouts) {
+            ring = Screens::get<frmFights>();
+            ring->cmdSkip->click();
+            ring->cmdNext->click();
+        }
+        EXPECT_FALSE(Screens::isLoaded<frmFights>());
+        EXPECT_EQ(bookedtonight(), 0);
+        EXPECT_FALSE(held(&ModCalendar::nightpending));
+        EXPECT_EQ(career("watchweight").toInt(), 0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "frame/screens/Screens.h"
 #include "platform/EventScope.h"
 
+#include <array>
 #include <ostream>
 #include <set>
 
@@ -354,6 +355,49 @@ TEST_F(FightnightNight, TheShareOfANightCutShortIsPaidWithTheRestOfTheNight)
     EXPECT_EQ(gs().currentweight, 16);
     EXPECT_EQ(crafted::careerText("nightincome").toDouble(), 0);
     EXPECT_EQ(crafted::careerText("playerscore").toDouble(), score + static_cast<double>(settled));
+}
+
+// What a class's field of the magazine tells of one night: each slot's report
+// of that night, and each bout's corners and their results as their records
+// give them. Another night's report and a report without a result tell nothing
+// of a result.
+TEST(FightnightReports, AFieldTellsEachBoutOfTheNightAndHowItEnded)
+{
+    auto report = [](const char* night, const char* rounds, const QStringList& lines) {
+        return QString::fromLatin1(night) + QStringLiteral("\r\nAl BROWN Vs Jo SMITH\r\n (") +
+               QString::fromLatin1(rounds) + QStringLiteral(" Rounds) Heavyweight\r\n") +
+               (lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n--------------------\r\n\r\n");
+    };
+    const QString main = report("06/01/2007 UBC", "12",
+                                {"Round 3:", "Jo SMITH rocks Al BROWN", "Round 12:", "Jo SMITH W PTS 12 Al BROWN",
+                                 "(115/113)(114/114)(116/112)"});
+    const QString second = report("06/01/2007 UBC", "10", {"Round 10:", "Al BROWN DRAW 10 Jo SMITH"});
+    const QString third = report("06/01/2007 UBC", "8", {"Round 2:", "Al BROWN W KO 2 Jo SMITH"});
+    const QString unfinished = report("06/01/2007 UBC", "6", {"Round 1:", "Al BROWN cuts Jo SMITH badly"});
+    const QString earlier = report("30/12/2006 UBC", "8", {"Round 4:", "Jo SMITH W RSF 4 Al BROWN"});
+    const std::array<QString, 4> found =
+        ModFightNight::nightreports(earlier + main + second + third + unfinished, QDate(2007, 1, 6), "UBC");
+    EXPECT_EQ(found, (std::array<QString, 4>{main, second, third, unfinished}));
+    EXPECT_EQ(ModFightNight::nightreports(main, QDate(2007, 1, 6), "DOD"), (std::array<QString, 4>{}));
+
+    const struct {
+        QString report;
+        const char* red;
+        const char* blue;
+    } cases[] = {{main, "L PTS 12", "W PTS 12"},
+                 {second, "DRAW 10", "DRAW 10"},
+                 {third, "W KO 2", "L KO 2"},
+                 {unfinished, "", ""},
+                 {earlier, "L RSF 4", "W RSF 4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.red);
+        const ModFightNight::ReportedBout bout = ModFightNight::reportedbout(c.report);
+        EXPECT_EQ(bout.name1, QStringLiteral("Al BROWN"));
+        EXPECT_EQ(bout.name2, QStringLiteral("Jo SMITH"));
+        EXPECT_EQ(bout.result1, QString::fromLatin1(c.red));
+        EXPECT_EQ(bout.result2, QString::fromLatin1(c.blue));
+    }
 }
 
 }  // namespace

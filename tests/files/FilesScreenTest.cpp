@@ -1,5 +1,6 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "files/ModFiles.h"
 #include "files/screens/frmFile.h"
@@ -9,6 +10,7 @@
 #include "frame/screens/frmOffice.h"
 #include "magazine/screens/frmAwards.h"
 #include "platform/qt/ListClick.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 
@@ -159,6 +161,47 @@ TEST_F(FilesScreen, AChartIsDrawnInCrispLinesWithItsBounds)
     card()->picGraph->hide();
     card()->picGraph->show();
     EXPECT_EQ(card()->picGraph->image(), image);
+}
+
+// Early in the year the balance line runs just under the top bound, where the
+// upper scale label stands: the label keeps its place and the line shows
+// around its digits.
+TEST_F(FilesScreen, TheBalanceLineShowsUnderTheScaleLabel)
+{
+    EventScope(QStringLiteral("test.data")).run([] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+        rs->Edit();
+        for (const char* s : {"income", "expense", "balance", "historyincome", "historyexpense"})
+            for (int m = 1; m <= 12; ++m) rs->set(QString::fromLatin1(s) + QString::number(m), -1.0);
+        for (int m = 1; m <= 3; ++m) rs->set(QStringLiteral("balance") + QString::number(m), 50000.0);
+        rs->Update();
+    });
+    clickRow(files->lstFiles, 3);
+    clickRow(files->lstFiles2, 1);
+    ASSERT_TRUE(cardShown());
+    frmFile* f = card();
+    EXPECT_EQ(f->lblFile->text(), QStringLiteral("Financial Statistics - Balance"));
+    EXPECT_EQ(f->lblmax->text(), QStringLiteral("51000"));
+    ASSERT_FALSE(f->frmMax->isHidden());
+    EXPECT_EQ(f->frmMax->pos(), TwipsRect(300, 6470, 135, 255).topLeft());
+
+    // The line's pixels in the label's place, in the chart and on the card.
+    auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 140 && c.green() < 140; };
+    const QImage chart = f->picGraph->image();
+    const QImage shown = f->grab().toImage();
+    geometry::keepShot(f, QStringLiteral("balance-chart-under-the-scale-label"));
+    const QRect label = f->frmMax->geometry();
+    int drawn = 0, showing = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QPoint inChart = QPoint(x, y) - f->picGraph->pos();
+            if (!chart.rect().contains(inChart) || !blue(chart.pixelColor(inChart))) continue;
+            ++drawn;
+            showing += blue(shown.pixelColor(x, y));
+        }
+    ASSERT_GT(drawn, label.width()) << "the line runs under the label";
+    EXPECT_GT(showing, drawn / 2) << showing << " of " << drawn;
 }
 
 class FilesPanelScreen : public GameFixture {};

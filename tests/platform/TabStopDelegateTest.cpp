@@ -2,6 +2,11 @@
 #include "support/ScreenGeometry.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cmath>
 
@@ -52,6 +57,46 @@ TEST(PlatformTabStops, ASharedHeightShowsOnlyWholeRows)
         list.resize(200, height);
         const geometry::OnScreen shown(&list);
         geometry::expectWholeRows(&list);
+    }
+}
+
+// Scrolled by the wheel, a list that shares its height shows what a full
+// repaint shows: no row keeps a strip of what stood under the last whole row
+// before the scroll. Among the cases, the telephone's phone book.
+TEST(PlatformTabStops, AListScrolledByTheWheelShowsWhatAFullRepaintShows)
+{
+    for (QSize size : {QSize(241, 272), QSize(200, 202), QSize(273, 132)}) {
+        SCOPED_TRACE(size.height());
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        QListWidget list(&window);
+        list.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        TabStopDelegate::wholeRows(&list);
+        for (int i = 0; i < 101; ++i) list.addItem(QStringLiteral("Manager %1").arg(i));
+        list.setGeometry(QRect(QPoint(20, 20), size));
+        const geometry::OnScreen shown(&list);
+        QWidget* viewport = list.viewport();
+        // What the window shows of the viewport, as it stands on the screen.
+        auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QPoint at = viewport->mapTo(&window, QPoint(0, 0));
+            return window.windowHandle()
+                ->screen()
+                ->grabWindow(window.winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                .toImage();
+        };
+        ASSERT_GT(viewport->height() % list.sizeHintForRow(0), 0) << "no room under the last row to test with";
+        onScreen();
+        for (int notch = 0; notch < 3; ++notch) {
+            const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            const QImage scrolled = onScreen();
+            ASSERT_GT(list.verticalScrollBar()->value(), notch);
+            viewport->update();
+            EXPECT_EQ(scrolled, onScreen()) << "after notch " << notch + 1;
+        }
     }
 }
 

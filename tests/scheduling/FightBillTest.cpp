@@ -16,7 +16,10 @@ protected:
     {
         CalendarFixture::SetUp();
         crafted::build();
-        EventScope(QStringLiteral("test.cards")).run([] { ModSetup::firstfightsetup(); });
+        EventScope(QStringLiteral("test.cards")).run([] {
+            ModSetup::BoxMag();
+            ModSetup::firstfightsetup();
+        });
     }
     void prepare(int awatchweight)
     {
