@@ -2,9 +2,13 @@
 // an entry's rectangle, keys, Tab, windows hidden and shown, close boxes.
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "app/MDIForm1.h"
+#include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
+#include "fightnight/ModFightNight.h"
+#include "fightnight/screens/frmFights.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
 #include "files/screens/frmTest.h"
@@ -13,8 +17,12 @@
 #include "frame/modErrorLog.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
+#include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
+#include "frame/screens/frmWriteEmail.h"
+#include "magazine/screens/frmAwards.h"
 #include "magazine/screens/frmBoxmag.h"
+#include "magazine/screens/frmDOD.h"
 #include "magazine/screens/frmUBC.h"
 #include "scheduling/ModFightbill.h"
 #include "scheduling/screens/frmFightbill.h"
@@ -201,7 +209,7 @@ std::vector<Case> cases()
              tabInto(phone()->lstFiles);
              key(phone()->lstFiles, Qt::Key_Down);
          },
-         true, [] { return phone()->cmdCall->isVisible(); }, [] { return phone()->lstFiles->currentItem()->text(); },
+         false, [] { return phone()->cmdCall->isVisible(); }, [] { return phone()->lstFiles->currentItem()->text(); },
          "- Assistant"},
         {"incoming call's answers", "Tab into them", offerOnScreen, [] { tabInto(phone()->lstFiles4); }, false,
          [] { return !phone()->lblChat4->text().isEmpty(); }, [] { return boxer(1, 14, "ubcfightoffer"); }, "True"},
@@ -464,6 +472,312 @@ TEST_P(FramePlayerInputBoxes, OnlyAClickOrReturnOpensTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListsThatAsk, FramePlayerInputBoxes, ::testing::ValuesIn(boxCases()));
+
+// Every screen in the states a player meets it, and the screens of each state
+// whose controls he can reach (the one in front, and any beside it).
+struct ScreenState {
+    const char* state;
+    std::function<std::vector<QWidget*>(frmOffice*)> arrange;
+};
+void PrintTo(const ScreenState& c, std::ostream* os) { *os << c.state; }
+
+frmFiles* filesOn(frmOffice* o, const char* entry)
+{
+    o->imgFiles_Click();
+    click(files()->lstFiles, s(entry));
+    return files();
+}
+// A call to the Rival, answered, his weight menu on the screen.
+void rivalOnTheLine(frmOffice* o)
+{
+    rivalAndPlayer();
+    o->imgTelephone_Click();
+    click(phone()->lstFiles, s("Rival"));
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+}
+void federationMenu(frmOffice* o)
+{
+    rivalOnTheLine(o);
+    click(phone()->lstFiles2, s("Heavyweights"));
+}
+// Fight night, watching the Heavyweights, the first bout the player's.
+frmFights* ring()
+{
+    crafted::setCareer({{s("watchweight"), 1}});
+    // The ring shows each boxer's flag: the class's boxers come from a land that has one.
+    EventScope(s("test.nations")).run([] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(crafted::table(1), dao::dbOpenDynaset);
+        for (; !rs->eof(); rs->MoveNext()) {
+            rs->Edit();
+            rs->set(s("nation"), s("England"));
+            rs->Update();
+        }
+    });
+    EventScope(s("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); });
+    BoutState& b = ModFightNight::state();
+    b.player1 = b.playercontrol1 = true;
+    return Screens::get<frmFights>();
+}
+// Runs the ring's clocks, answering the strategy panel, until `until` holds.
+void runRing(frmFights* f, const std::function<bool()>& until)
+{
+    for (long n = 0; n < 500000 && Screens::isLoaded<frmFights>() && !until(); ++n) {
+        if (f->fmeStrategy->isVisibleTo(f)) {
+            f->cmdStrategy1ok->click();
+            continue;
+        }
+        if (f->tmrMsg->isActive()) f->tmrMsg_Timer();
+        if (f->tmrCountAnim->isActive()) f->tmrCountAnim_Timer();
+        if (f->tmrCount->isActive()) f->tmrCount_Timer();
+        if (f->TimerAnim->isActive()) f->TimerAnim_Timer();
+        if (f->Timer1->isActive()) f->Timer1_Timer();
+    }
+    ASSERT_TRUE(until());
+}
+
+std::vector<ScreenState> screenStates()
+{
+    using W = std::vector<QWidget*>;
+    return {
+        {"office", [](frmOffice* o) { return W{o}; }},
+        {"calendar",
+         [](frmOffice* o) {
+             o->imgCalendar_Click();
+             return W{Screens::get<frmCalendar>()};
+         }},
+        {"inbox",
+         [](frmOffice* o) {
+             o->imgNewEmail_Click();
+             return W{inbox()};
+         }},
+        {"inbox, a mail read",
+         [](frmOffice* o) {
+             o->imgNewEmail_Click();
+             click(inbox()->lstEmails, 0);
+             return W{inbox()};
+         }},
+        {"files, the menu",
+         [](frmOffice* o) {
+             o->imgFiles_Click();
+             return W{files()};
+         }},
+        {"files, a class of boxers on file",
+         [](frmOffice* o) {
+             for (int r = 1; r <= 30; ++r) crafted::edit(2, r, {{s("viewed"), true}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 2);
+             return W{files()};
+         }},
+        {"files, a boxer's card",
+         [](frmOffice* o) {
+             crafted::edit(2, 3, {{s("viewed"), true}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 2);
+             click(files()->lstFiles3, 0);
+             return W{files(), card()};
+         }},
+        {"files, the out-of-contract list",
+         [](frmOffice* o) {
+             crafted::edit(2, 3, {{s("viewed"), true}, {s("contractfights"), 0}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 2);
+             QTest::mouseClick(files()->cmdOOC, Qt::LeftButton);
+             return W{files()};
+         }},
+        {"files, a free agent of the stable",
+         [](frmOffice* o) {
+             crafted::edit(7, 12, {{s("player"), true}, {s("contractfights"), 0}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 0);
+             click(files()->lstFiles3, 0);
+             return W{files(), card()};
+         }},
+        {"files, management history",
+         [](frmOffice* o) {
+             filesOn(o, "Management History");
+             return W{files(), card()};
+         }},
+        {"files, a chart",
+         [](frmOffice* o) {
+             filesOn(o, "Financial Statistics");
+             click(files()->lstFiles2, 2);
+             return W{files(), card()};
+         }},
+        {"files, game options",
+         [](frmOffice* o) {
+             gameOptions(o);
+             return W{files()};
+         }},
+        {"files, the rename list",
+         [](frmOffice* o) {
+             renameList(o);
+             return W{files()};
+         }},
+        {"composer",
+         [](frmOffice* o) {
+             crafted::edit(7, 12, {{s("player"), true}, {s("contractfights"), 0}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 0);
+             click(files()->lstFiles3, 0);
+             QTest::mouseClick(files()->cmdOfferContract, Qt::LeftButton);
+             return W{Screens::get<frmWriteEmail>()};
+         }},
+        {"gym",
+         [](frmOffice* o) {
+             openGym(o);
+             return W{gym()};
+         }},
+        {"gym, a boxer in training",
+         [](frmOffice* o) {
+             openGym(o);
+             click(gym()->lstFiles, 1);
+             QTest::mouseClick(gym()->optBasic, Qt::LeftButton);
+             return W{gym()};
+         }},
+        {"telephone, the phone book",
+         [](frmOffice* o) {
+             o->imgTelephone_Click();
+             click(phone()->lstFiles, 5);
+             return W{phone()};
+         }},
+        {"telephone, the weight menu",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return W{phone()};
+         }},
+        {"telephone, the federation menu",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return W{phone()};
+         }},
+        {"telephone, the date menu",
+         [](frmOffice* o) {
+             federationMenu(o);
+             click(phone()->lstFiles3, s("Unified Boxing Council"));
+             return W{phone()};
+         }},
+        {"telephone, a booking made",
+         [](frmOffice* o) {
+             federationMenu(o);
+             click(phone()->lstFiles3, s("Unified Boxing Council"));
+             click(phone()->lstFiles4, 4);
+             return W{phone()};
+         }},
+        {"telephone, the assistant's missions",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return W{phone()};
+         }},
+        {"telephone, the assistant's weights",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             return W{phone()};
+         }},
+        {"telephone, the boxers to scout",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return W{phone()};
+         }},
+        {"telephone, an incoming offer",
+         [](frmOffice* o) {
+             offerOnScreen(o);
+             return W{phone()};
+         }},
+        {"fight bill",
+         [](frmOffice*) {
+             openBill();
+             return W{bill()};
+         }},
+        {"fight bill, a class chosen",
+         [](frmOffice*) {
+             openBill();
+             click(bill()->lstPlayerwatch, 3);
+             return W{bill()};
+         }},
+        {"fight night, a bout introduced", [](frmOffice*) { return W{ring()}; }},
+        {"fight night, the strategy panel",
+         [](frmOffice*) {
+             frmFights* f = ring();
+             QTest::mouseClick(f->cmdWatch, Qt::LeftButton);
+             runRing(f, [f] { return f->fmeStrategy->isVisibleTo(f); });
+             return W{f};
+         }},
+        {"fight night, a bout's result",
+         [](frmOffice*) {
+             frmFights* f = ring();
+             QTest::mouseClick(f->cmdWatch, Qt::LeftButton);
+             runRing(f, [f] { return f->cmdNext->isVisibleTo(f); });
+             return W{f};
+         }},
+        {"magazine",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             return W{mag()};
+         }},
+        {"magazine, an index",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstIndex, 0);
+             return W{mag()};
+         }},
+        {"magazine, a weight's reports",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstWeights, 0);
+             return W{mag()};
+         }},
+        {"UBC page, a weight's rankings",
+         [](frmOffice* o) {
+             o->imgUBCPC_Click();
+             click(ubc()->lstWeights, s("Heavyweights"));
+             return W{ubc()};
+         }},
+        {"DOD page, a weight's rankings",
+         [](frmOffice* o) {
+             o->imgGBFPC_Click();
+             frmDOD* dod = Screens::get<frmDOD>();
+             click(dod->lstWeights, s("Heavyweights"));
+             return W{dod};
+         }},
+        {"awards, the welcome",
+         [](frmOffice*) {
+             Screens::get<frmAwards>()->runawards(2007);
+             return W{Screens::get<frmAwards>()};
+         }},
+        {"awards, the watched presentation",
+         [](frmOffice*) {
+             frmAwards* a = Screens::get<frmAwards>();
+             a->runawards(2007);
+             QTest::mouseClick(a->cmdWatch, Qt::LeftButton);
+             for (int n = 0; n < 100 && a->tmrMsg->isActive(); ++n) a->tmrMsg_Timer();
+             return W{a};
+         }},
+        {"guide", [](frmOffice*) { return W{Screens::show<frmGuide>()}; }},
+    };
+}
+
+class FramePointer : public FramePlayerInput, public ::testing::WithParamInterface<ScreenState> {};
+
+// Whatever a player sees and can use on a screen is what his pointer reaches
+// there: nothing else lies over a button, a row of a list, a slider or a hot spot.
+TEST_P(FramePointer, EveryControlIsWhatStandsUnderThePointer)
+{
+    const std::vector<QWidget*> screens = GetParam().arrange(office);
+    ASSERT_FALSE(HasFatalFailure());
+    for (QWidget* screen : screens) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        ASSERT_TRUE(screen->isVisible());
+        geometry::expectEveryControlUnderItsPointer(screen);
+    }
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FramePointer, ::testing::ValuesIn(screenStates()));
 
 // A screen without a close button of its own shows no close box, and a close
 // does nothing to it.
