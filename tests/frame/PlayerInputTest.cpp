@@ -77,6 +77,9 @@ void click(QListWidget* list, int row)
     ASSERT_TRUE(list->isVisible());
     const QRect at = list->visualItemRect(list->item(row));
     ASSERT_TRUE(list->viewport()->rect().contains(at.center()));
+    // The row is what the pointer reaches there, not something lying over it.
+    ASSERT_TRUE(geometry::takesPointer(list->viewport(), at.center()))
+        << geometry::named(geometry::underPointer(list, list->viewport()->mapToGlobal(at.center())));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
 }
 void click(QListWidget* list, const QString& entry)
@@ -501,11 +504,9 @@ void federationMenu(frmOffice* o)
     rivalOnTheLine(o);
     click(phone()->lstFiles2, s("Heavyweights"));
 }
-// Fight night, watching the Heavyweights, the first bout the player's.
-frmFights* ring()
+// The ring shows each boxer's flag: the Heavyweights come from a land that has one.
+void heavyweightsWithFlags()
 {
-    crafted::setCareer({{s("watchweight"), 1}});
-    // The ring shows each boxer's flag: the class's boxers come from a land that has one.
     EventScope(s("test.nations")).run([] {
         auto db = modDatabase::OpenDatabase(kGameFile);
         auto rs = db->OpenRecordset(crafted::table(1), dao::dbOpenDynaset);
@@ -515,6 +516,12 @@ frmFights* ring()
             rs->Update();
         }
     });
+}
+// Fight night, watching the Heavyweights, the first bout the player's.
+frmFights* ring()
+{
+    crafted::setCareer({{s("watchweight"), 1}});
+    heavyweightsWithFlags();
     EventScope(s("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); });
     BoutState& b = ModFightNight::state();
     b.player1 = b.playercontrol1 = true;
@@ -772,12 +779,269 @@ TEST_P(FramePointer, EveryControlIsWhatStandsUnderThePointer)
     for (QWidget* screen : screens) {
         SCOPED_TRACE(screen->objectName().toStdString());
         ASSERT_TRUE(screen->isVisible());
+        geometry::keepShot(screen, QString::fromUtf8(GetParam().state).replace(QLatin1Char(' '), QLatin1Char('-')));
         geometry::expectEveryControlUnderItsPointer(screen);
     }
     EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, FramePointer, ::testing::ValuesIn(screenStates()));
+
+// What the telephone says and offers: its lines in sight, its menus in sight
+// and its buttons.
+QString said()
+{
+    frmTelephone* t = phone();
+    QStringList out;
+    for (QLabel* l : {t->lblChat1, t->lblChat2, t->lblChat3, t->lblChat4})
+        if (l->isVisible() && !l->text().isEmpty()) out << l->text();
+    for (QListWidget* l : {t->lstFiles, t->lstFiles2, t->lstFiles3, t->lstFiles4})
+        if (l->isVisible()) out << l->objectName();
+    for (QPushButton* b : {t->cmdCall, t->cmdHangup})
+        if (b->isVisible()) out << b->text();
+    return out.join(s(" | "));
+}
+// Hangs up and calls the Rival again: his weight menu on the screen.
+void callRivalAgain()
+{
+    QTest::mouseClick(phone()->cmdHangup, Qt::LeftButton);
+    click(phone()->lstFiles, s("Rival"));
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+}
+// The Rival's dates under the UBC.
+void dateMenu(frmOffice* o)
+{
+    federationMenu(o);
+    click(phone()->lstFiles3, s("Unified Boxing Council"));
+}
+QListWidget* datesOnTheLine(frmOffice* o)
+{
+    dateMenu(o);
+    return phone()->lstFiles4;
+}
+QStringList noted;  // what a case's clicks drew from the telephone, one by one
+
+struct PhoneCase {
+    const char* list;
+    const char* does;
+    std::function<QListWidget*(frmOffice*)> arrange;
+    std::function<void(QListWidget*)> act;
+    std::function<QString()> after;  // the answer, or what is on file
+    const char* expected;
+};
+void PrintTo(const PhoneCase& c, std::ostream* os) { *os << c.list << ": " << c.does; }
+
+// Keys that only move the highlight to `highlighted` and answer nothing; then
+// Return, which answers for it.
+std::function<void(QListWidget*)> keysThenReturn(std::vector<Qt::Key> ks, const char* typed, const char* highlighted)
+{
+    return [=](QListWidget* list) {
+        const QString before = said();
+        const QString onFile = crafted::careerText("awatchweight") + crafted::careerText("aSCOUTmissionname");
+        tabInto(list);
+        for (Qt::Key k : ks) key(list, k);
+        QTest::keyClicks(list, s(typed));
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), s(highlighted));
+        EXPECT_EQ(said(), before) << "a key answered";
+        EXPECT_EQ(crafted::careerText("awatchweight") + crafted::careerText("aSCOUTmissionname"), onFile);
+        EXPECT_EQ(boxer(1, 14, "ubcfightoffer") + boxer(1, 10, "booked"),
+                  before.contains(s("UBC rules")) ? s("True0") : boxer(1, 14, "ubcfightoffer") + s("0"));
+        key(list, Qt::Key_Return);
+    };
+}
+const std::vector<Qt::Key> kLooking = {Qt::Key_Down, Qt::Key_Down,   Qt::Key_PageDown,
+                                       Qt::Key_Up,   Qt::Key_PageUp, Qt::Key_Down};
+
+std::vector<PhoneCase> phoneCases()
+{
+    return {
+        // A click on any row chooses it, wherever the list is scrolled.
+        {"weight menu", "a click on every class, scrolled to it",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         [](QListWidget*) {
+             for (int c = 1; c <= 15; ++c) {
+                 if (c > 1) callRivalAgain();
+                 click(phone()->lstFiles2, phone()->lstFiles2->item(c)->text());
+                 noted << QString::number(phone()->conversation.menuchoice);
+             }
+         },
+         [] { return noted.join(s(" ")); }, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"},
+        {"federation menu", "a click on each federation, and on the first again",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return phone()->lstFiles3;
+         },
+         [](QListWidget* l) {
+             for (int row : {1, 0, 1}) {
+                 click(l, row);
+                 noted << l->currentItem()->text().left(1) + QString::number(phone()->lstFiles4->count());
+             }
+         },
+         [] { return noted.join(s(" ")); }, "U5 G5 U5"},
+        {"date menu", "a click on each date books it",
+         [](frmOffice* o) {
+             dateMenu(o);
+             return phone()->lstFiles4;
+         },
+         [](QListWidget*) {
+             for (int row = 1; row <= 4; ++row) {
+                 if (row > 1) {
+                     for (int rank : {10, 14}) crafted::edit(1, rank, {{s("booked"), 0}, {s("fightno"), 0}});
+                     callRivalAgain();
+                     click(phone()->lstFiles2, s("Heavyweights"));
+                     click(phone()->lstFiles3, s("Unified Boxing Council"));
+                 }
+                 click(phone()->lstFiles4, row);
+                 noted << phone()->lblChat4->text();
+             }
+         },
+         [] { return noted.join(s(" | ")); },
+         "Ok, i'll set it up for 9 weeks time. | Ok, i'll set it up for 11 weeks time. | Ok, i'll set it up for 13 "
+         "weeks time. | Ok, i'll set it up for 15 weeks time."},
+        {"date menu", "a click on No", datesOnTheLine, [](QListWidget* l) { click(l, s("No")); },
+         [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); }, "Fine, suit yourself. 0"},
+        {"assistant's missions", "a click on the watch, then on the last class",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         [](QListWidget* l) {
+             click(l, s("Watch a weight of fights every week"));
+             click(phone()->lstFiles3, s("Flyweights"));
+         },
+         [] { return crafted::careerText("awatchweight"); }, "15"},
+        {"boxers to scout", "a click on the last boxer",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return phone()->lstFiles4;
+         },
+         [](QListWidget* l) { click(l, l->item(l->count() - 1)->text()); },
+         [] { return crafted::careerText("aSCOUTmissionname"); }, "LAST99 First99"},
+
+        // Keys only move the highlight; Return answers for it.
+        {"phone book", "keys, then Return",
+         [](frmOffice* o) {
+             rivalAndPlayer();
+             o->imgTelephone_Click();
+             return phone()->lstFiles;
+         },
+         keysThenReturn(kLooking, "r", "Rival"), [] { return said(); }, "lstFiles | Call"},
+        {"weight menu", "keys, then Return",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         keysThenReturn(kLooking, "h", "Heavyweights"), [] { return phone()->lblChat2->text(); },
+         "First14 is available. Under which Organisation?"},
+        {"federation menu", "keys, then Return",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return phone()->lstFiles3;
+         },
+         keysThenReturn(kLooking, "u", "Unified Boxing Council"),
+         [] { return QString::number(phone()->lstFiles4->count()); }, "5"},
+        {"date menu", "keys, then Return", datesOnTheLine, keysThenReturn(kLooking, "y", "Yes - 11 weeks time."),
+         [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); },
+         "Ok, i'll set it up for 11 weeks time. 11"},
+        {"incoming call's answers", "keys, then Return",
+         [](frmOffice* o) {
+             offerOnScreen(o);
+             return phone()->lstFiles4;
+         },
+         keysThenReturn(kLooking, "n", "No"),
+         [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 14, "ubcfightoffer"); },
+         "Fine, suit yourself. False"},
+        {"assistant's missions", "keys, then Return",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         keysThenReturn(kLooking, "w", "Watch a weight of fights every week"), [] { return phone()->lblChat2->text(); },
+         "What weight?"},
+        {"assistant's weights", "keys, then Return",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Watch a weight of fights every week"));
+             return phone()->lstFiles3;
+         },
+         keysThenReturn(kLooking, "m", "Middleweights"), [] { return crafted::careerText("awatchweight"); }, "5"},
+        {"boxers to scout", "keys, then Return",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return phone()->lstFiles4;
+         },
+         keysThenReturn(kLooking, "last5 ", "LAST5 First5"), [] { return crafted::careerText("aSCOUTmissionname"); },
+         "LAST5 First5"},
+    };
+}
+
+class FramePlayerInputPhone : public FramePlayerInput, public ::testing::WithParamInterface<PhoneCase> {};
+
+// The telephone's lists: a click on a row chooses that row, wherever the list
+// is scrolled; keys only move the highlight, and Return answers once for it.
+TEST_P(FramePlayerInputPhone, AClickOrReturnAnswersAndKeysOnlyLook)
+{
+    const PhoneCase& c = GetParam();
+    noted.clear();
+    QListWidget* list = c.arrange(office);
+    ASSERT_FALSE(HasFatalFailure());
+    c.act(list);
+    EXPECT_EQ(c.after().toStdString(), c.expected);
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telephone, FramePlayerInputPhone, ::testing::ValuesIn(phoneCases()));
+
+// A player books his boxer's fight by the mouse alone, from the office's
+// telephone to the date, and the calendar takes him to the night it is fought.
+TEST_F(FramePlayerInput, ASeasonBookedOnlyByClicksGoesThrough)
+{
+    rivalAndPlayer();
+    heavyweightsWithFlags();
+    // In the gym all season, so that he does not leave for want of action.
+    crafted::edit(1, 10, {{s("traindays"), 120}});
+    const int fights = boxer(1, 10, "fights").toInt();
+    const int rivalFights = boxer(1, 14, "fights").toInt();
+
+    QTest::mouseClick(office->imgTelephone, Qt::LeftButton);
+    ASSERT_TRUE(shown(phone()));
+    click(phone()->lstFiles, s("Rival"));
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+    click(phone()->lstFiles2, s("Heavyweights"));
+    click(phone()->lstFiles3, s("Unified Boxing Council"));
+    click(phone()->lstFiles4, s("Yes - 13 weeks time."));
+    ASSERT_EQ(phone()->lblChat4->text(), s("Ok, i'll set it up for 13 weeks time."));
+    QTest::mouseClick(phone()->cmdTelephoneClose, Qt::LeftButton);
+
+    // Day after day, and each fight night's bill confirmed, until his bout is fought.
+    QTest::mouseClick(office->imgCalendar, Qt::LeftButton);
+    frmCalendar* calendar = Screens::get<frmCalendar>();
+    for (int day = 0; day < 120 && boxer(1, 10, "booked") != s("0"); ++day) {
+        if (Screens::isLoaded<frmFightbill>() && shown(bill())) {
+            QTest::mouseClick(bill()->cmdAdvance, Qt::LeftButton);
+            continue;
+        }
+        ASSERT_TRUE(calendar->cmdAdvance->isVisible()) << day;
+        QTest::mouseClick(calendar->cmdAdvance, Qt::LeftButton);
+    }
+    EXPECT_EQ(boxer(1, 10, "booked"), s("0"));
+    EXPECT_EQ(boxer(1, 10, "fights").toInt(), fights + 1);
+    EXPECT_EQ(boxer(1, 14, "fights").toInt(), rivalFights + 1);
+    EXPECT_EQ(boxer(1, 10, "player"), s("True"));
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+}
 
 // A screen without a close button of its own shows no close box, and a close
 // does nothing to it.

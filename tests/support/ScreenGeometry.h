@@ -163,6 +163,24 @@ inline std::string named(const QWidget* w)
     return std::string(w->metaObject()->className()) + " in " + (p ? p->objectName().toStdString() : "nothing");
 }
 
+// The widget under the player's pointer at a point of the desktop, over the
+// window that holds `inWindow`. The window may reach past the test platform's
+// screen: there the window's own answer stands for the desktop's.
+inline QWidget* underPointer(const QWidget* inWindow, QPoint global)
+{
+    const QWidget* window = inWindow->window();
+    return QGuiApplication::screenAt(global) ? QApplication::widgetAt(global)
+                                             : window->childAt(window->mapFromGlobal(global));
+}
+
+// Whether the widget under the pointer at `at` (in the control's coordinates)
+// is the control or a part of it.
+inline bool takesPointer(const QWidget* control, QPoint at)
+{
+    const QWidget* hit = underPointer(control, control->mapToGlobal(at));
+    return hit && (hit == control || control->isAncestorOf(hit));
+}
+
 // The player's pointer at sample points of `rect` (in `control`'s coordinates,
 // cut to what of the control is in sight): its centre and 2 px inside each
 // edge. At each, the widget under the pointer is the control or a part of it.
@@ -180,14 +198,8 @@ inline void expectUnderPointer(const QWidget* control, QRect rect, const std::st
     if (rect.height() > 6)
         points.insert(points.end(), {QPoint(c.x(), rect.top() + 2), QPoint(c.x(), rect.bottom() - 2)});
     for (const QPoint& p : points) {
-        // The window may reach past the test platform's screen: there the
-        // window's own answer stands for the desktop's.
-        const QPoint global = control->mapToGlobal(p);
-        const QWidget* window = control->window();
-        const QWidget* hit = QGuiApplication::screenAt(global) ? QApplication::widgetAt(global)
-                                                               : window->childAt(window->mapFromGlobal(global));
-        EXPECT_TRUE(hit && (hit == control || control->isAncestorOf(hit)))
-            << what << " at (" << p.x() << ", " << p.y() << ") is under " << named(hit);
+        EXPECT_TRUE(takesPointer(control, p)) << what << " at (" << p.x() << ", " << p.y() << ") is under "
+                                              << named(underPointer(control, control->mapToGlobal(p)));
     }
 }
 
