@@ -33,6 +33,9 @@ frmDOD::frmDOD() : FederationPage(ModFederation::Fed::DOD, dodLayout())
     imgDOD = new QLabel(this);
     imgDOD->setObjectName(QStringLiteral("imgDOD"));
     imgDOD->setGeometry(Twips(2760), Twips(480), Twips(4800), Twips(960));
+    // The title picture takes its own size, and its clear edge reaches over the
+    // weight links: it lies beneath the page's controls, each of which takes its clicks.
+    imgDOD->stackUnder(lstWeights);
 
     lblweight = heading("lblweight", QStringLiteral("Select Weight"), TwipsRect(1680, 1740, 1575, 255));
     lblclickforinfo = heading("lblclickforinfo", QStringLiteral("Click on the boxer details for further information."),

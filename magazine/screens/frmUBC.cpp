@@ -31,6 +31,9 @@ frmUBC::frmUBC() : FederationPage(ModFederation::Fed::UBC, ubcLayout())
     imgUBC = new QLabel(this);
     imgUBC->setObjectName(QStringLiteral("imgUBC"));
     imgUBC->setGeometry(Twips(2760), Twips(480), Twips(4080), Twips(1200));
+    // The title picture takes its own size, and its clear edge reaches over the
+    // weight links: it lies beneath the page's controls, each of which takes its clicks.
+    imgUBC->stackUnder(lstWeights);
 
     cmdUBCClose = cmdClose;
     cmdUBCClose->setObjectName(QStringLiteral("cmdUBCClose"));

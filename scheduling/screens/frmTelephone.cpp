@@ -62,6 +62,9 @@ frmTelephone::frmTelephone()
     lblChat4 = label("lblChat4", QRect(344, 264, 273, 65));
     cmdHangup = button("cmdHangup", QStringLiteral("Hang Up"), QRect(432, 336, 97, 25), 9);
     cmdHangup->hide();
+    // A menu shown taller than its row reaches under the next answer line: the
+    // lines lie beneath every menu, so each row of a menu takes its own click.
+    for (QLabel* line : {lblChat1, lblChat2, lblChat3, lblChat4}) line->stackUnder(lstFiles2);
 
     tmrCall = new QTimer(this);
     tmrCall->setObjectName(QStringLiteral("tmrCall"));
@@ -77,10 +80,13 @@ frmTelephone::frmTelephone()
     connect(tmrCall, &QTimer::timeout, this, &frmTelephone::tmrCall_Timer);
 }
 
-// A list's step runs when the player chooses one of its entries.
+// A list's step runs when the player chooses one of its entries: a click, or
+// Return on the highlighted one. Keys only move the highlight, so that a key
+// pressed to look never answers the other side.
 void frmTelephone::wire(QListWidget* list, void (frmTelephone::*handler)())
 {
     onRowClick(list, [this, handler] { (this->*handler)(); });
+    actOnConfirm(list, true);
 }
 
 void frmTelephone::Form_Load()

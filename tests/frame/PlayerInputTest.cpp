@@ -2,9 +2,13 @@
 // an entry's rectangle, keys, Tab, windows hidden and shown, close boxes.
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "app/MDIForm1.h"
+#include "calendar/screens/frmCalendar.h"
 #include "calendar/screens/frmGym.h"
+#include "fightnight/ModFightNight.h"
+#include "fightnight/screens/frmFights.h"
 #include "files/screens/frmFile.h"
 #include "files/screens/frmFiles.h"
 #include "files/screens/frmTest.h"
@@ -13,8 +17,12 @@
 #include "frame/modErrorLog.h"
 #include "frame/screens/Screens.h"
 #include "frame/screens/frmEmail.h"
+#include "frame/screens/frmGuide.h"
 #include "frame/screens/frmOffice.h"
+#include "frame/screens/frmWriteEmail.h"
+#include "magazine/screens/frmAwards.h"
 #include "magazine/screens/frmBoxmag.h"
+#include "magazine/screens/frmDOD.h"
 #include "magazine/screens/frmUBC.h"
 #include "scheduling/ModFightbill.h"
 #include "scheduling/screens/frmFightbill.h"
@@ -69,6 +77,9 @@ void click(QListWidget* list, int row)
     ASSERT_TRUE(list->isVisible());
     const QRect at = list->visualItemRect(list->item(row));
     ASSERT_TRUE(list->viewport()->rect().contains(at.center()));
+    // The row is what the pointer reaches there, not something lying over it.
+    ASSERT_TRUE(geometry::takesPointer(list->viewport(), at.center()))
+        << geometry::named(geometry::underPointer(list, list->viewport()->mapToGlobal(at.center())));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
 }
 void click(QListWidget* list, const QString& entry)
@@ -201,7 +212,7 @@ std::vector<Case> cases()
              tabInto(phone()->lstFiles);
              key(phone()->lstFiles, Qt::Key_Down);
          },
-         true, [] { return phone()->cmdCall->isVisible(); }, [] { return phone()->lstFiles->currentItem()->text(); },
+         false, [] { return phone()->cmdCall->isVisible(); }, [] { return phone()->lstFiles->currentItem()->text(); },
          "- Assistant"},
         {"incoming call's answers", "Tab into them", offerOnScreen, [] { tabInto(phone()->lstFiles4); }, false,
          [] { return !phone()->lblChat4->text().isEmpty(); }, [] { return boxer(1, 14, "ubcfightoffer"); }, "True"},
@@ -464,6 +475,573 @@ TEST_P(FramePlayerInputBoxes, OnlyAClickOrReturnOpensTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListsThatAsk, FramePlayerInputBoxes, ::testing::ValuesIn(boxCases()));
+
+// Every screen in the states a player meets it, and the screens of each state
+// whose controls he can reach (the one in front, and any beside it).
+struct ScreenState {
+    const char* state;
+    std::function<std::vector<QWidget*>(frmOffice*)> arrange;
+};
+void PrintTo(const ScreenState& c, std::ostream* os) { *os << c.state; }
+
+frmFiles* filesOn(frmOffice* o, const char* entry)
+{
+    o->imgFiles_Click();
+    click(files()->lstFiles, s(entry));
+    return files();
+}
+// A call to the Rival, answered, his weight menu on the screen.
+void rivalOnTheLine(frmOffice* o)
+{
+    rivalAndPlayer();
+    o->imgTelephone_Click();
+    click(phone()->lstFiles, s("Rival"));
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+}
+void federationMenu(frmOffice* o)
+{
+    rivalOnTheLine(o);
+    click(phone()->lstFiles2, s("Heavyweights"));
+}
+// The ring shows each boxer's flag: the Heavyweights come from a land that has one.
+void heavyweightsWithFlags()
+{
+    EventScope(s("test.nations")).run([] {
+        auto db = modDatabase::OpenDatabase(kGameFile);
+        auto rs = db->OpenRecordset(crafted::table(1), dao::dbOpenDynaset);
+        for (; !rs->eof(); rs->MoveNext()) {
+            rs->Edit();
+            rs->set(s("nation"), s("England"));
+            rs->Update();
+        }
+    });
+}
+// Fight night, watching the Heavyweights, the first bout the player's.
+frmFights* ring()
+{
+    crafted::setCareer({{s("watchweight"), 1}});
+    heavyweightsWithFlags();
+    EventScope(s("frmFightbill.cmdConfirm_Click")).run([] { ModFightNight::init(false); });
+    BoutState& b = ModFightNight::state();
+    b.player1 = b.playercontrol1 = true;
+    return Screens::get<frmFights>();
+}
+// Runs the ring's clocks, answering the strategy panel, until `until` holds.
+void runRing(frmFights* f, const std::function<bool()>& until)
+{
+    for (long n = 0; n < 500000 && Screens::isLoaded<frmFights>() && !until(); ++n) {
+        if (f->fmeStrategy->isVisibleTo(f)) {
+            f->cmdStrategy1ok->click();
+            continue;
+        }
+        if (f->tmrMsg->isActive()) f->tmrMsg_Timer();
+        if (f->tmrCountAnim->isActive()) f->tmrCountAnim_Timer();
+        if (f->tmrCount->isActive()) f->tmrCount_Timer();
+        if (f->TimerAnim->isActive()) f->TimerAnim_Timer();
+        if (f->Timer1->isActive()) f->Timer1_Timer();
+    }
+    ASSERT_TRUE(until());
+}
+
+std::vector<ScreenState> screenStates()
+{
+    using W = std::vector<QWidget*>;
+    return {
+        {"office", [](frmOffice* o) { return W{o}; }},
+        {"calendar",
+         [](frmOffice* o) {
+             o->imgCalendar_Click();
+             return W{Screens::get<frmCalendar>()};
+         }},
+        {"inbox",
+         [](frmOffice* o) {
+             o->imgNewEmail_Click();
+             return W{inbox()};
+         }},
+        {"inbox, a mail read",
+         [](frmOffice* o) {
+             o->imgNewEmail_Click();
+             click(inbox()->lstEmails, 0);
+             return W{inbox()};
+         }},
+        {"files, the menu",
+         [](frmOffice* o) {
+             o->imgFiles_Click();
+             return W{files()};
+         }},
+        {"files, a class of boxers on file",
+         [](frmOffice* o) {
+             for (int r = 1; r <= 30; ++r) crafted::edit(2, r, {{s("viewed"), true}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 2);
+             return W{files()};
+         }},
+        {"files, a boxer's card",
+         [](frmOffice* o) {
+             crafted::edit(2, 3, {{s("viewed"), true}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 2);
+             click(files()->lstFiles3, 0);
+             return W{files(), card()};
+         }},
+        {"files, the out-of-contract list",
+         [](frmOffice* o) {
+             crafted::edit(2, 3, {{s("viewed"), true}, {s("contractfights"), 0}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 2);
+             QTest::mouseClick(files()->cmdOOC, Qt::LeftButton);
+             return W{files()};
+         }},
+        {"files, a free agent of the stable",
+         [](frmOffice* o) {
+             crafted::edit(7, 12, {{s("player"), true}, {s("contractfights"), 0}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 0);
+             click(files()->lstFiles3, 0);
+             return W{files(), card()};
+         }},
+        {"files, management history",
+         [](frmOffice* o) {
+             filesOn(o, "Management History");
+             return W{files(), card()};
+         }},
+        {"files, a chart",
+         [](frmOffice* o) {
+             filesOn(o, "Financial Statistics");
+             click(files()->lstFiles2, 2);
+             return W{files(), card()};
+         }},
+        {"files, game options",
+         [](frmOffice* o) {
+             gameOptions(o);
+             return W{files()};
+         }},
+        {"files, the rename list",
+         [](frmOffice* o) {
+             renameList(o);
+             return W{files()};
+         }},
+        {"composer",
+         [](frmOffice* o) {
+             crafted::edit(7, 12, {{s("player"), true}, {s("contractfights"), 0}});
+             filesOn(o, "Boxer Information");
+             click(files()->lstFiles2, 0);
+             click(files()->lstFiles3, 0);
+             QTest::mouseClick(files()->cmdOfferContract, Qt::LeftButton);
+             return W{Screens::get<frmWriteEmail>()};
+         }},
+        {"gym",
+         [](frmOffice* o) {
+             openGym(o);
+             return W{gym()};
+         }},
+        {"gym, a boxer in training",
+         [](frmOffice* o) {
+             openGym(o);
+             click(gym()->lstFiles, 1);
+             QTest::mouseClick(gym()->optBasic, Qt::LeftButton);
+             return W{gym()};
+         }},
+        {"telephone, the phone book",
+         [](frmOffice* o) {
+             o->imgTelephone_Click();
+             click(phone()->lstFiles, 5);
+             return W{phone()};
+         }},
+        {"telephone, the weight menu",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return W{phone()};
+         }},
+        {"telephone, the federation menu",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return W{phone()};
+         }},
+        {"telephone, the date menu",
+         [](frmOffice* o) {
+             federationMenu(o);
+             click(phone()->lstFiles3, s("Unified Boxing Council"));
+             return W{phone()};
+         }},
+        {"telephone, a booking made",
+         [](frmOffice* o) {
+             federationMenu(o);
+             click(phone()->lstFiles3, s("Unified Boxing Council"));
+             click(phone()->lstFiles4, 4);
+             return W{phone()};
+         }},
+        {"telephone, the assistant's missions",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return W{phone()};
+         }},
+        {"telephone, the assistant's weights",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             return W{phone()};
+         }},
+        {"telephone, the boxers to scout",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return W{phone()};
+         }},
+        {"telephone, an incoming offer",
+         [](frmOffice* o) {
+             offerOnScreen(o);
+             return W{phone()};
+         }},
+        {"fight bill",
+         [](frmOffice*) {
+             openBill();
+             return W{bill()};
+         }},
+        {"fight bill, a class chosen",
+         [](frmOffice*) {
+             openBill();
+             click(bill()->lstPlayerwatch, 3);
+             return W{bill()};
+         }},
+        {"fight night, a bout introduced", [](frmOffice*) { return W{ring()}; }},
+        {"fight night, the strategy panel",
+         [](frmOffice*) {
+             frmFights* f = ring();
+             QTest::mouseClick(f->cmdWatch, Qt::LeftButton);
+             runRing(f, [f] { return f->fmeStrategy->isVisibleTo(f); });
+             return W{f};
+         }},
+        {"fight night, a bout's result",
+         [](frmOffice*) {
+             frmFights* f = ring();
+             QTest::mouseClick(f->cmdWatch, Qt::LeftButton);
+             runRing(f, [f] { return f->cmdNext->isVisibleTo(f); });
+             return W{f};
+         }},
+        {"magazine",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             return W{mag()};
+         }},
+        {"magazine, an index",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstIndex, 0);
+             return W{mag()};
+         }},
+        {"magazine, a weight's reports",
+         [](frmOffice* o) {
+             o->imgBoxmag_Click();
+             click(mag()->lstWeights, 0);
+             return W{mag()};
+         }},
+        {"UBC page, a weight's rankings",
+         [](frmOffice* o) {
+             o->imgUBCPC_Click();
+             click(ubc()->lstWeights, s("Heavyweights"));
+             return W{ubc()};
+         }},
+        {"DOD page, a weight's rankings",
+         [](frmOffice* o) {
+             o->imgGBFPC_Click();
+             frmDOD* dod = Screens::get<frmDOD>();
+             click(dod->lstWeights, s("Heavyweights"));
+             return W{dod};
+         }},
+        {"awards, the welcome",
+         [](frmOffice*) {
+             Screens::get<frmAwards>()->runawards(2007);
+             return W{Screens::get<frmAwards>()};
+         }},
+        {"awards, the watched presentation",
+         [](frmOffice*) {
+             frmAwards* a = Screens::get<frmAwards>();
+             a->runawards(2007);
+             QTest::mouseClick(a->cmdWatch, Qt::LeftButton);
+             for (int n = 0; n < 100 && a->tmrMsg->isActive(); ++n) a->tmrMsg_Timer();
+             return W{a};
+         }},
+        {"guide", [](frmOffice*) { return W{Screens::show<frmGuide>()}; }},
+    };
+}
+
+class FramePointer : public FramePlayerInput, public ::testing::WithParamInterface<ScreenState> {};
+
+// Whatever a player sees and can use on a screen is what his pointer reaches
+// there: nothing else lies over a button, a row of a list, a slider or a hot spot.
+TEST_P(FramePointer, EveryControlIsWhatStandsUnderThePointer)
+{
+    const std::vector<QWidget*> screens = GetParam().arrange(office);
+    ASSERT_FALSE(HasFatalFailure());
+    for (QWidget* screen : screens) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        ASSERT_TRUE(screen->isVisible());
+        geometry::keepShot(screen, QString::fromUtf8(GetParam().state).replace(QLatin1Char(' '), QLatin1Char('-')));
+        geometry::expectEveryControlUnderItsPointer(screen);
+    }
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FramePointer, ::testing::ValuesIn(screenStates()));
+
+// What the telephone says and offers: its lines in sight, its menus in sight
+// and its buttons.
+QString said()
+{
+    frmTelephone* t = phone();
+    QStringList out;
+    for (QLabel* l : {t->lblChat1, t->lblChat2, t->lblChat3, t->lblChat4})
+        if (l->isVisible() && !l->text().isEmpty()) out << l->text();
+    for (QListWidget* l : {t->lstFiles, t->lstFiles2, t->lstFiles3, t->lstFiles4})
+        if (l->isVisible()) out << l->objectName();
+    for (QPushButton* b : {t->cmdCall, t->cmdHangup})
+        if (b->isVisible()) out << b->text();
+    return out.join(s(" | "));
+}
+// Hangs up and calls the Rival again: his weight menu on the screen.
+void callRivalAgain()
+{
+    QTest::mouseClick(phone()->cmdHangup, Qt::LeftButton);
+    click(phone()->lstFiles, s("Rival"));
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+}
+// The Rival's dates under the UBC.
+void dateMenu(frmOffice* o)
+{
+    federationMenu(o);
+    click(phone()->lstFiles3, s("Unified Boxing Council"));
+}
+QListWidget* datesOnTheLine(frmOffice* o)
+{
+    dateMenu(o);
+    return phone()->lstFiles4;
+}
+QStringList noted;  // what a case's clicks drew from the telephone, one by one
+
+struct PhoneCase {
+    const char* list;
+    const char* does;
+    std::function<QListWidget*(frmOffice*)> arrange;
+    std::function<void(QListWidget*)> act;
+    std::function<QString()> after;  // the answer, or what is on file
+    const char* expected;
+};
+void PrintTo(const PhoneCase& c, std::ostream* os) { *os << c.list << ": " << c.does; }
+
+// Keys that only move the highlight to `highlighted` and answer nothing; then
+// Return, which answers for it.
+std::function<void(QListWidget*)> keysThenReturn(std::vector<Qt::Key> ks, const char* typed, const char* highlighted)
+{
+    return [=](QListWidget* list) {
+        const QString before = said();
+        const QString onFile = crafted::careerText("awatchweight") + crafted::careerText("aSCOUTmissionname");
+        tabInto(list);
+        for (Qt::Key k : ks) key(list, k);
+        QTest::keyClicks(list, s(typed));
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), s(highlighted));
+        EXPECT_EQ(said(), before) << "a key answered";
+        EXPECT_EQ(crafted::careerText("awatchweight") + crafted::careerText("aSCOUTmissionname"), onFile);
+        EXPECT_EQ(boxer(1, 14, "ubcfightoffer") + boxer(1, 10, "booked"),
+                  before.contains(s("UBC rules")) ? s("True0") : boxer(1, 14, "ubcfightoffer") + s("0"));
+        key(list, Qt::Key_Return);
+    };
+}
+const std::vector<Qt::Key> kLooking = {Qt::Key_Down, Qt::Key_Down,   Qt::Key_PageDown,
+                                       Qt::Key_Up,   Qt::Key_PageUp, Qt::Key_Down};
+
+std::vector<PhoneCase> phoneCases()
+{
+    return {
+        // A click on any row chooses it, wherever the list is scrolled.
+        {"weight menu", "a click on every class, scrolled to it",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         [](QListWidget*) {
+             for (int c = 1; c <= 15; ++c) {
+                 if (c > 1) callRivalAgain();
+                 click(phone()->lstFiles2, phone()->lstFiles2->item(c)->text());
+                 noted << QString::number(phone()->conversation.menuchoice);
+             }
+         },
+         [] { return noted.join(s(" ")); }, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"},
+        {"federation menu", "a click on each federation, and on the first again",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return phone()->lstFiles3;
+         },
+         [](QListWidget* l) {
+             for (int row : {1, 0, 1}) {
+                 click(l, row);
+                 noted << l->currentItem()->text().left(1) + QString::number(phone()->lstFiles4->count());
+             }
+         },
+         [] { return noted.join(s(" ")); }, "U5 G5 U5"},
+        {"date menu", "a click on each date books it",
+         [](frmOffice* o) {
+             dateMenu(o);
+             return phone()->lstFiles4;
+         },
+         [](QListWidget*) {
+             for (int row = 1; row <= 4; ++row) {
+                 if (row > 1) {
+                     for (int rank : {10, 14}) crafted::edit(1, rank, {{s("booked"), 0}, {s("fightno"), 0}});
+                     callRivalAgain();
+                     click(phone()->lstFiles2, s("Heavyweights"));
+                     click(phone()->lstFiles3, s("Unified Boxing Council"));
+                 }
+                 click(phone()->lstFiles4, row);
+                 noted << phone()->lblChat4->text();
+             }
+         },
+         [] { return noted.join(s(" | ")); },
+         "Ok, i'll set it up for 9 weeks time. | Ok, i'll set it up for 11 weeks time. | Ok, i'll set it up for 13 "
+         "weeks time. | Ok, i'll set it up for 15 weeks time."},
+        {"date menu", "a click on No", datesOnTheLine, [](QListWidget* l) { click(l, s("No")); },
+         [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); }, "Fine, suit yourself. 0"},
+        {"assistant's missions", "a click on the watch, then on the last class",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         [](QListWidget* l) {
+             click(l, s("Watch a weight of fights every week"));
+             click(phone()->lstFiles3, s("Flyweights"));
+         },
+         [] { return crafted::careerText("awatchweight"); }, "15"},
+        {"boxers to scout", "a click on the last boxer",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return phone()->lstFiles4;
+         },
+         [](QListWidget* l) { click(l, l->item(l->count() - 1)->text()); },
+         [] { return crafted::careerText("aSCOUTmissionname"); }, "LAST99 First99"},
+
+        // Keys only move the highlight; Return answers for it.
+        {"phone book", "keys, then Return",
+         [](frmOffice* o) {
+             rivalAndPlayer();
+             o->imgTelephone_Click();
+             return phone()->lstFiles;
+         },
+         keysThenReturn(kLooking, "r", "Rival"), [] { return said(); }, "lstFiles | Call"},
+        {"weight menu", "keys, then Return",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         keysThenReturn(kLooking, "h", "Heavyweights"), [] { return phone()->lblChat2->text(); },
+         "First14 is available. Under which Organisation?"},
+        {"federation menu", "keys, then Return",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return phone()->lstFiles3;
+         },
+         keysThenReturn(kLooking, "u", "Unified Boxing Council"),
+         [] { return QString::number(phone()->lstFiles4->count()); }, "5"},
+        {"date menu", "keys, then Return", datesOnTheLine, keysThenReturn(kLooking, "y", "Yes - 11 weeks time."),
+         [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); },
+         "Ok, i'll set it up for 11 weeks time. 11"},
+        {"incoming call's answers", "keys, then Return",
+         [](frmOffice* o) {
+             offerOnScreen(o);
+             return phone()->lstFiles4;
+         },
+         keysThenReturn(kLooking, "n", "No"),
+         [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 14, "ubcfightoffer"); },
+         "Fine, suit yourself. False"},
+        {"assistant's missions", "keys, then Return",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         keysThenReturn(kLooking, "w", "Watch a weight of fights every week"), [] { return phone()->lblChat2->text(); },
+         "What weight?"},
+        {"assistant's weights", "keys, then Return",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Watch a weight of fights every week"));
+             return phone()->lstFiles3;
+         },
+         keysThenReturn(kLooking, "m", "Middleweights"), [] { return crafted::careerText("awatchweight"); }, "5"},
+        {"boxers to scout", "keys, then Return",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return phone()->lstFiles4;
+         },
+         keysThenReturn(kLooking, "last5 ", "LAST5 First5"), [] { return crafted::careerText("aSCOUTmissionname"); },
+         "LAST5 First5"},
+    };
+}
+
+class FramePlayerInputPhone : public FramePlayerInput, public ::testing::WithParamInterface<PhoneCase> {};
+
+// The telephone's lists: a click on a row chooses that row, wherever the list
+// is scrolled; keys only move the highlight, and Return answers once for it.
+TEST_P(FramePlayerInputPhone, AClickOrReturnAnswersAndKeysOnlyLook)
+{
+    const PhoneCase& c = GetParam();
+    noted.clear();
+    QListWidget* list = c.arrange(office);
+    ASSERT_FALSE(HasFatalFailure());
+    c.act(list);
+    EXPECT_EQ(c.after().toStdString(), c.expected);
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telephone, FramePlayerInputPhone, ::testing::ValuesIn(phoneCases()));
+
+// A player books his boxer's fight by the mouse alone, from the office's
+// telephone to the date, and the calendar takes him to the night it is fought.
+TEST_F(FramePlayerInput, ASeasonBookedOnlyByClicksGoesThrough)
+{
+    rivalAndPlayer();
+    heavyweightsWithFlags();
+    // In the gym all season, so that he does not leave for want of action.
+    crafted::edit(1, 10, {{s("traindays"), 120}});
+    const int fights = boxer(1, 10, "fights").toInt();
+    const int rivalFights = boxer(1, 14, "fights").toInt();
+
+    QTest::mouseClick(office->imgTelephone, Qt::LeftButton);
+    ASSERT_TRUE(shown(phone()));
+    click(phone()->lstFiles, s("Rival"));
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+    click(phone()->lstFiles2, s("Heavyweights"));
+    click(phone()->lstFiles3, s("Unified Boxing Council"));
+    click(phone()->lstFiles4, s("Yes - 13 weeks time."));
+    ASSERT_EQ(phone()->lblChat4->text(), s("Ok, i'll set it up for 13 weeks time."));
+    QTest::mouseClick(phone()->cmdTelephoneClose, Qt::LeftButton);
+
+    // Day after day, and each fight night's bill confirmed, until his bout is fought.
+    QTest::mouseClick(office->imgCalendar, Qt::LeftButton);
+    frmCalendar* calendar = Screens::get<frmCalendar>();
+    for (int day = 0; day < 120 && boxer(1, 10, "booked") != s("0"); ++day) {
+        if (Screens::isLoaded<frmFightbill>() && shown(bill())) {
+            QTest::mouseClick(bill()->cmdAdvance, Qt::LeftButton);
+            continue;
+        }
+        ASSERT_TRUE(calendar->cmdAdvance->isVisible()) << day;
+        QTest::mouseClick(calendar->cmdAdvance, Qt::LeftButton);
+    }
+    EXPECT_EQ(boxer(1, 10, "booked"), s("0"));
+    EXPECT_EQ(boxer(1, 10, "fights").toInt(), fights + 1);
+    EXPECT_EQ(boxer(1, 14, "fights").toInt(), rivalFights + 1);
+    EXPECT_EQ(boxer(1, 10, "player"), s("True"));
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+}
 
 // A screen without a close button of its own shows no close box, and a close
 // does nothing to it.

@@ -1,10 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 // What a player sees of a laid-out screen, and the checks that nothing on it
@@ -144,6 +150,95 @@ inline void expectListsShowWholeRows(const QWidget* screen)
 {
     for (const QListWidget* l : screen->findChildren<QListWidget*>())
         if (l->isVisibleTo(screen) && l->count() > 0) expectWholeRows(l);
+}
+
+// A widget's name for a message: its object name, or its class and the name of
+// the nearest parent that has one.
+inline std::string named(const QWidget* w)
+{
+    if (!w) return "nothing";
+    if (!w->objectName().isEmpty()) return w->objectName().toStdString();
+    const QWidget* p = w->parentWidget();
+    while (p && p->objectName().isEmpty()) p = p->parentWidget();
+    return std::string(w->metaObject()->className()) + " in " + (p ? p->objectName().toStdString() : "nothing");
+}
+
+// The widget under the player's pointer at a point of the desktop, over the
+// window that holds `inWindow`. The window may reach past the test platform's
+// screen: there the window's own answer stands for the desktop's.
+inline QWidget* underPointer(const QWidget* inWindow, QPoint global)
+{
+    const QWidget* window = inWindow->window();
+    return QGuiApplication::screenAt(global) ? QApplication::widgetAt(global)
+                                             : window->childAt(window->mapFromGlobal(global));
+}
+
+// Whether the widget under the pointer at `at` (in the control's coordinates)
+// is the control or a part of it.
+inline bool takesPointer(const QWidget* control, QPoint at)
+{
+    const QWidget* hit = underPointer(control, control->mapToGlobal(at));
+    return hit && (hit == control || control->isAncestorOf(hit));
+}
+
+// The player's pointer at sample points of `rect` (in `control`'s coordinates,
+// cut to what of the control is in sight): its centre and 2 px inside each
+// edge. At each, the widget under the pointer is the control or a part of it.
+inline void expectUnderPointer(const QWidget* control, QRect rect, const std::string& what)
+{
+    rect &= control->visibleRegion().boundingRect();
+    if (rect.isEmpty()) {
+        ADD_FAILURE() << what << " is out of sight";
+        return;
+    }
+    const QPoint c = rect.center();
+    std::vector<QPoint> points = {c};
+    if (rect.width() > 6)
+        points.insert(points.end(), {QPoint(rect.left() + 2, c.y()), QPoint(rect.right() - 2, c.y())});
+    if (rect.height() > 6)
+        points.insert(points.end(), {QPoint(c.x(), rect.top() + 2), QPoint(c.x(), rect.bottom() - 2)});
+    for (const QPoint& p : points) {
+        EXPECT_TRUE(takesPointer(control, p)) << what << " at (" << p.x() << ", " << p.y() << ") is under "
+                                              << named(underPointer(control, control->mapToGlobal(p)));
+    }
+}
+
+// Every control a player can see and reach on the screen takes the pointer at
+// its own points: buttons, option buttons, hot spots (clickable pictures),
+// text boxes, sliders and scroll bars, and each row of a list in sight, with
+// the list at its top and scrolled to its end. The screen's window is shown.
+inline void expectEveryControlUnderItsPointer(QWidget* screen)
+{
+    QCoreApplication::processEvents();
+    const auto reachable = [screen](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && w->window() == screen->window();
+    };
+    for (const QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!reachable(w)) continue;
+        const bool clickable = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+                               qobject_cast<const QLineEdit*>(w) || w->inherits("HotSpot");
+        if (clickable) expectUnderPointer(w, w->rect(), named(w));
+    }
+    for (QListWidget* list : screen->findChildren<QListWidget*>()) {
+        if (!reachable(list)) continue;
+        QScrollBar* bar = list->verticalScrollBar();
+        const int was = bar->value();
+        for (const int at : {bar->minimum(), bar->maximum()}) {
+            bar->setValue(at);
+            QCoreApplication::processEvents();
+            for (int row = 0; row < list->count(); ++row) {
+                const QListWidgetItem* item = list->item(row);
+                if (item->isHidden()) continue;
+                const QRect rect = list->visualItemRect(item) & list->viewport()->rect();
+                if (rect.isEmpty()) continue;
+                expectUnderPointer(
+                    list->viewport(), rect,
+                    named(list) + " row " + std::to_string(row) + " \"" + item->text().toStdString() + "\"");
+            }
+            if (bar->minimum() == bar->maximum()) break;
+        }
+        bar->setValue(was);
+    }
 }
 
 // With RINGWRIGHT_SHOTS set to a folder, keeps a picture of the screen there.
