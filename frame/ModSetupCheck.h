@@ -1,0 +1,24 @@
+#pragma once
+// The start's look at a whole game file (inside the start only).
+#include <QString>
+
+namespace ModSetup {
+
+enum class Verdict { Sound, Damaged, NotNow };
+
+struct Finding {
+    Verdict verdict = Verdict::Sound;
+    QString message;
+    // No career has started in the file (it is empty, or its career record
+    // table is missing or has no row): the start begins a new one.
+    bool noCareer = false;
+};
+
+// How a file is looked at: the game file itself (a write must be possible, and
+// the message says what the player can do), or a copy that may take its place.
+enum class Look { GameFile, Copy };
+
+// What the file holds, told as the start must act on it.
+Finding inspect(const QString& path, Look purpose = Look::GameFile);
+
+}  // namespace ModSetup
