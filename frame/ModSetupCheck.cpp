@@ -39,16 +39,16 @@ std::optional<Range> wholeRange(dao::FieldType t)
     }
 }
 
-// The condition under which a row's field holds what the rules cannot use
-// (empty for text, which any value suits).
+// The condition under which a row's field holds what the rules cannot use.
 QString unusable(const FieldSpec& f)
 {
     QString bad;
-    if (f.type == dao::dbText || f.type == dao::dbMemo) return QString();
+    if (f.type == dao::dbText || f.type == dao::dbMemo)
+        return QStringLiteral("typeof(%1) NOT IN ('text','null')").arg(quoted(f));
     if (f.type == dao::dbDate)
         bad = QStringLiteral("typeof(%1) <> 'text' OR date(%1, '+0 days') IS NOT %1 OR %1 < '0100-01-01'");
     else if (const auto r = wholeRange(f.type))
-        bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR %1 NOT BETWEEN %2 AND %3")
+        bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR %1 NOT BETWEEN %2 AND %3 OR %1 <> round(%1)")
                   .arg(QStringLiteral("%1"), QString::number(r->low, 'f', 0), QString::number(r->high, 'f', 0));
     else
         bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR abs(%1) > 1.7976931348623157e308");
@@ -59,6 +59,7 @@ QString unusable(const FieldSpec& f)
 
 QString expected(const FieldSpec& f)
 {
+    if (f.type == dao::dbText || f.type == dao::dbMemo) return QStringLiteral("text");
     if (f.type == dao::dbDate) return QStringLiteral("a date");
     if (f.type == dao::dbBoolean) return QStringLiteral("a yes-or-no value");
     if (const auto r = wholeRange(f.type))
@@ -175,12 +176,28 @@ Finding inspect(const QString& path, Look purpose)
                               {QStringLiteral("Email"), &emailFields(), 0, 1 << 30, false}};
     for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
         kept.push_back({QString::fromLatin1(ModWeightCount::names(c).table), &boxerFields(), 100, 100, true});
+    // A game table's name held by anything else (a view, an index, a trigger)
+    // leaves the start no way to build the table again.
+    for (const Kept& k : kept)
+        for (const auto& [name, kind] : look.others())
+            if (name.compare(k.table, Qt::CaseInsensitive) == 0)
+                return damaged(QStringLiteral(": ") +
+                               (kind == QLatin1String("index") ? QStringLiteral("an ") : QStringLiteral("a ")) + kind +
+                               QStringLiteral(" named ") + name + QStringLiteral(" stands where the table ") + k.table +
+                               QStringLiteral(" belongs"));
     bool noCareer = true;
+    // What only a career leaves in a file: mails, booked fights.
+    bool traces = false;
+    QStringList lost;
     for (const Kept& k : kept) {
         const auto found = std::find_if(look.columns().begin(), look.columns().end(), [&](const auto& t) {
             return t.first.compare(k.table, Qt::CaseInsensitive) == 0;
         });
-        if (found == look.columns().end()) continue;  // built again by the start
+        if (found == look.columns().end()) {
+            // Built again by the start.
+            if (k.table != QLatin1String("GameData")) lost << k.table;
+            continue;
+        }
         for (const FieldSpec& f : *k.fields)
             if (!f.appended && !found->second.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive))
                 return damaged(QStringLiteral(": the table ") + k.table + QStringLiteral(" has lost its field ") +
@@ -195,14 +212,34 @@ Finding inspect(const QString& path, Look purpose)
         if (look.state() != dao::FileState::Sound) return notNow(look.state(), look.detail());
         if (!content.fault.isEmpty()) return damaged(QStringLiteral(": ") + content.fault);
         if (k.table == QLatin1String("GameData")) noCareer = content.rows == 0;
+        if (k.table == QLatin1String("Email") && content.rows > 0) traces = true;
+        if (k.ranked && noCareer && !traces) {
+            const auto booked = look.numbers(QStringLiteral("SELECT count(*) FROM \"") + found->first +
+                                             QStringLiteral("\" WHERE booked <> 0"));
+            if (!booked) return notNow(look.state(), look.detail());
+            traces = (*booked)[0] > 0;
+        }
     }
-    if (purpose == Look::Copy) return {Verdict::Sound, QString(), noCareer};
+    Finding sound{Verdict::Sound, QString(), noCareer};
+    if (noCareer)
+        sound.traces = traces;
+    else
+        sound.lost = lost;
+    if (purpose == Look::Copy) return sound;
     // The first write of the session waits for a lock another program holds,
     // and is told apart as well.
     QString detail;
     const dao::FileState write = dao::probeWrite(path, &detail);
-    if (write == dao::FileState::Sound) return {Verdict::Sound, QString(), noCareer};
+    if (write == dao::FileState::Sound) return sound;
     return notNow(write, detail);
+}
+
+QDate careerday(const QString& path)
+{
+    dao::FileLook look(path);
+    const auto day = look.numbers(QStringLiteral("SELECT julianday(datecount) FROM GameData"));
+    if (!day || std::isnan((*day)[0])) return QDate();
+    return QDate::fromJulianDay(static_cast<qint64>(std::floor((*day)[0] + 0.5)));
 }
 
 QString damagedfile(const QString& path) { return inspect(path).message; }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GameFolder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +91,12 @@ QString putAside(const QString& file, const QString& base, int* systemError)
 {
     const QString aside = asideName(base);
     dao::closeConnection(file);
+    // The file is moved first: a stop before its companions follow leaves the
+    // file itself under the name the player is told.
+    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
+        *systemError = errno;
+        return QString();
+    }
     for (const char* suffix : {"-wal", "-journal"}) {
         const QString from = file + QLatin1String(suffix);
         if (QFileInfo::exists(from) && std::rename(QFile::encodeName(from).constData(),
@@ -99,10 +106,6 @@ QString putAside(const QString& file, const QString& base, int* systemError)
         }
     }
     QFile::remove(file + QStringLiteral("-shm"));
-    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
-        *systemError = errno;
-        return QString();
-    }
     dao::syncFolderOf(aside);
     return aside;
 }
@@ -124,9 +127,10 @@ const QString kDamaged = QStringLiteral(".damaged");
 const QString kUnfinished = QStringLiteral(".unfinished");
 const QString kKeptBackup = QStringLiteral(".kept");
 
-bool finishrollback(const QString& game, int* systemError)
+bool finishrollback(const QString& game, int* systemError, QString* kept = nullptr)
 {
     const QString aside = asideName(game + kDamaged, game);
+    if (kept) *kept = QFileInfo(game).size() > 0 ? aside : QString();
     // An empty game file was made by this start's own hold on the name (the
     // career was missing): there is nothing in it to keep.
     if (QFileInfo(game).size() > 0 && !dao::sameFile(game, aside)) {
@@ -194,6 +198,50 @@ QString cannotKeep(const QString& file, int systemError)
                                   : folderAdvice());
 }
 
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 16) != fb.read(1 << 16)) return false;
+    return true;
+}
+
+// The name a copy of the game file as it is is kept under: a copy kept by a
+// start that was stopped before it changed the file is the copy, and is not
+// made twice.
+QString copyName(const QString& game)
+{
+    if (!QFileInfo::exists(game + QStringLiteral("-wal")) && !QFileInfo::exists(game + QStringLiteral("-journal")))
+        for (const QString& name : keptFiles(game + kDamaged))
+            if (sameBytes(game, name)) return name;
+    return asideName(game + kDamaged);
+}
+
+// A copy of the game file as it is (with its log), kept beside it before the
+// start changes it: the name, or empty when it could not be made.
+QString keepcopy(const QString& game, int* systemError)
+{
+    dao::closeConnection(game);
+    const QString aside = copyName(game);
+    if (QFileInfo::exists(aside)) return aside;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString from = game + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
+            for (const char* s : {"-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
+            return QString();
+        }
+    }
+    // The file itself last: until it is there, the name is not taken.
+    if (!dao::copyFileDurably(game, aside, systemError)) {
+        QFile::remove(aside);
+        for (const char* s : {"-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
+        return QString();
+    }
+    dao::stepDone("copy-kept");
+    return aside;
+}
+
 // A game file with no career in it (missing, or its career record empty):
 // the player says which career to play. Answers what he must be told when
 // the start cannot go on, else empty; `found` then tells what the game file
@@ -239,7 +287,11 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
             question += QStringLiteral("Yes keeps the present game file as ") +
                         QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(". ");
         question += QStringLiteral("No starts a new career and keeps the backup as ") +
-                    QFileInfo(asideName(backup + kKeptBackup)).fileName() + QStringLiteral(".");
+                    QFileInfo(asideName(backup + kKeptBackup)).fileName();
+        if (found.traces)
+            question +=
+                QStringLiteral(" and a copy of the present game file as ") + QFileInfo(copyName(game)).fileName();
+        question += QStringLiteral(".");
         if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
             if (!rollback(game, backup, &why)) return cannotRestore(game, why);
             restored = true;
@@ -249,6 +301,18 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
     if (haveBackup && !restored) {
         if (putAside(backup, backup + kKeptBackup, &why).isEmpty()) return cannotKeep(backup, why);
         dao::stepDone("backup-kept");
+    }
+    // Mails or booked fights without a career record are what is left of a
+    // career: the file as it is is kept before a new career starts in it.
+    if (!restored && found.traces) {
+        const QString kept = keepcopy(game, &why);
+        if (kept.isEmpty()) return cannotKeep(game, why);
+        if (!wholeBackup)
+            MsgBox(header + kCrLf + shown + kCrLf + kCrLf +
+                       QStringLiteral("It still holds the mails and booked fights of a career. A new career "
+                                      "starts in it; the file as it was is kept as:") +
+                       kCrLf + QDir::toNativeSeparators(kept),
+                   vb::vbExclamation, QStringLiteral("Database Rollback"));
     }
     // Where the earlier careers' backups lie, whenever a new career starts
     // beside them.
@@ -263,6 +327,44 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
     return QString();
 }
 
+// A career's file that has lost whole game tables: the whole backup is
+// offered first; otherwise the tables are built again, a copy of the file as
+// it was kept beside it. Answers what the player must be told when the start
+// cannot go on, else empty.
+QString rebuildlost(const QString& game, const QString& backup, Finding& found)
+{
+    int why = 0;
+    const QString header = QStringLiteral("The game file holds a career but has lost ") +
+                           (found.lost.size() == 1 ? QStringLiteral("the table ") : QStringLiteral("the tables ")) +
+                           found.lost.join(QStringLiteral(", ")) + QStringLiteral(":") + kCrLf +
+                           QDir::toNativeSeparators(game);
+    const QString keptAs = QFileInfo(asideName(game + kDamaged, game)).fileName();
+    if (isgamefile(backup)) {
+        const QString question = header + kCrLf + kCrLf + QStringLiteral("Its backup ") +
+                                 QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
+                                 QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
+                                 QStringLiteral("Yes keeps the present game file as ") + keptAs +
+                                 QStringLiteral(
+                                     ". No builds the lost tables again and keeps a copy of the file as "
+                                     "it is now as ") +
+                                 QFileInfo(copyName(game)).fileName() + QStringLiteral(".");
+        if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
+            if (!rollback(game, backup, &why)) return cannotRestore(game, why);
+            found = inspect(game);
+            return QString();
+        }
+        const QString kept = keepcopy(game, &why);
+        if (kept.isEmpty()) return cannotKeep(game, why);
+        return QString();
+    }
+    const QString kept = keepcopy(game, &why);
+    if (kept.isEmpty()) return cannotKeep(game, why);
+    MsgBox(header + kCrLf + kCrLf + QStringLiteral("The lost tables are built again. The file as it was is kept as:") +
+               kCrLf + QDir::toNativeSeparators(kept),
+           vb::vbExclamation, QStringLiteral("Database Rollback"));
+    return QString();
+}
+
 // The game file made ready to play, or what the player must be told.
 QString settle(const QString& game, const QString& backup)
 {
@@ -273,7 +375,20 @@ QString settle(const QString& game, const QString& backup)
     const QString restoring = game + kRestoring;
     if (QFileInfo::exists(restoring)) {
         if (isgamefile(restoring)) {
-            if (!finishrollback(game, &why)) return cannotRestore(game, why);
+            QString kept;
+            if (!finishrollback(game, &why, &kept)) return cannotRestore(game, why);
+            // The player said Yes before the stop; he is told where the career
+            // now stands and where the file it replaced lies.
+            const QDate day = careerday(game);
+            QString told = QStringLiteral("The backup you chose to restore has been put in place of the game file:") +
+                           kCrLf + QDir::toNativeSeparators(game) + kCrLf + kCrLf;
+            if (day.isValid())
+                told += QStringLiteral("Your career now stands on ") + day.toString(QStringLiteral("d MMMM yyyy")) +
+                        QStringLiteral(". ");
+            if (!kept.isEmpty())
+                told +=
+                    QStringLiteral("The game file it replaced is kept as:") + kCrLf + QDir::toNativeSeparators(kept);
+            MsgBox(told, vb::vbInformation, QStringLiteral("Database Rollback"));
         } else {
             const QString aside = putAside(restoring, game + kUnfinished, &why);
             if (aside.isEmpty()) return cannotKeep(restoring, why);
@@ -294,6 +409,11 @@ QString settle(const QString& game, const QString& backup)
     }
     if (QFileInfo(game).size() > 0) dao::removeDatabaseFiles(backup + QStringLiteral(".tmp"));
 
+    // A second name of the game file itself is a keeping cut short before
+    // the file was replaced: the file is still the career, not a kept one.
+    for (const QString& name : keptFiles(game + kDamaged))
+        if (dao::sameFile(game, name)) QFile::remove(name);
+
     if (!writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
                kCrLf + QStringLiteral("Please make the file writable, then start the game again.");
@@ -301,6 +421,9 @@ QString settle(const QString& game, const QString& backup)
     Finding found = inspect(game);
     if (found.verdict == Verdict::Sound && found.noCareer) {
         const QString refusal = startwithoutcareer(game, backup, found);
+        if (!refusal.isEmpty()) return refusal;
+    } else if (found.verdict == Verdict::Sound && !found.lost.isEmpty()) {
+        const QString refusal = rebuildlost(game, backup, found);
         if (!refusal.isEmpty()) return refusal;
     }
     if (found.verdict == Verdict::Damaged && isgamefile(backup)) {
@@ -327,6 +450,9 @@ QString preparefolder(const QString& folder)
                QStringLiteral("Please check that this folder can be written, then start the game again.");
 
     const QString game = dir.filePath(kGameFile);
+    if (QFileInfo(game).isDir())
+        return QStringLiteral("A folder stands where the game file belongs:") + kCrLf + QDir::toNativeSeparators(game) +
+               kCrLf + kCrLf + QStringLiteral("Please move or rename that folder, then start the game again.");
     const bool existed = QFileInfo::exists(game);
     if (existed && !writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
@@ -355,5 +481,36 @@ QString preparefolder(const QString& folder)
 }
 
 void releasefolder() { dao::gameHold().release(); }
+
+QString keepreplaced(const QString& game, int* systemError)
+{
+    dao::closeConnection(game);
+    const QString aside = asideName(game + kDamaged, game);
+    if (!dao::sameFile(game, aside) && !dao::keepFileAs(game, aside, systemError)) {
+        QFile::remove(aside);
+        return QString();
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString from = game + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
+            QFile::remove(aside);
+            return QString();
+        }
+    }
+    dao::syncFolderOf(game);
+    dao::stepDone("replaced-kept");
+    return aside;
+}
+
+bool hascareer()
+{
+    try {
+        dao::FileLook look(GamePath(kGameFile));
+        const auto rows = look.numbers(QStringLiteral("SELECT count(*) FROM GameData"));
+        return rows && (*rows)[0] > 0;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace ModSetup
