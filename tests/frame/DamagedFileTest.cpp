@@ -673,6 +673,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         int answer;
         const char* manager;  // the career played; empty: the start refuses
         bool damagedBackup = false;
+        const char* stop = "";  // a stop after this step, then the start again
     } cases[] = {
         {"missing-yes", false, true, false, vb::vbYes, "Backup Manager"},
         {"missing-no", false, true, false, vb::vbNo, "New Manager"},
@@ -688,7 +689,13 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         // new career starts on the file only once a copy of it is kept.
         {"no-row-no-backup", true, false, false, vb::vbYes, "New Manager"},
         {"no-row-no-beside-kept", true, true, true, vb::vbNo, "New Manager"},
+        {"no-row-no-stopped-after-the-copy", true, true, false, vb::vbNo, "New Manager", false, "copy-kept"},
     };
+    static QByteArray stopAt;
+    struct Stopped {};
+    dao::setStepHook([](const char* step) {
+        if (stopAt == step) throw Stopped{};
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = path(QString::fromLatin1(c.name));
@@ -704,6 +711,15 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         const QByteArray backupBytes = c.damagedBackup ? QByteArray(8192, 'b') : whole;
         if (c.backup) write(backup, backupBytes);
         if (c.aside) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'z'));
+        if (*c.stop) {
+            stopAt = c.stop;
+            dlg->answerMsg(c.answer);
+            EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
+            stopAt.clear();
+            ModSetup::releasefolder();
+            dao::closeConnection(file);
+            EXPECT_EQ(read(file), before);
+        }
         dlg->shown.clear();
         dlg->answerMsg(c.answer);
         dlg->answerInput(QStringLiteral("New Manager"));
@@ -720,6 +736,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         if (c.gameFile) {
             const QString keptAs = file + (c.aside ? QStringLiteral(".damaged-2") : QStringLiteral(".damaged"));
             EXPECT_EQ(read(keptAs), before);
+            EXPECT_FALSE(QFile::exists(file + (c.aside ? QStringLiteral(".damaged-3") : QStringLiteral(".damaged-2"))));
             EXPECT_TRUE(dlg->texts().join('|').contains(QFileInfo(keptAs).fileName()))
                 << dlg->texts().join('|').toStdString();
         }
@@ -745,6 +762,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
             EXPECT_EQ(managerOf(backup), QStringLiteral("New Manager"));
         }
     }
+    dao::setStepHook(nullptr);
 }
 
 // The program stopped after the backup was kept aside and before the new
