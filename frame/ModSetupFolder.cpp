@@ -493,7 +493,7 @@ QString keepreplaced(const QString& game, int* systemError)
     for (const char* suffix : {"-wal", "-journal"}) {
         const QString from = game + QLatin1String(suffix);
         if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
-            QFile::remove(aside);
+            for (const char* s : {"", "-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
             return QString();
         }
     }

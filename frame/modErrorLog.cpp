@@ -140,7 +140,8 @@ void ReportError(const QString& handlerName)
                             swapped = dao::renameDatabase(backup, game);
                             if (!swapped) {
                                 why = errno;
-                                QFile::remove(kept);
+                                for (const char* suffix : {"", "-wal", "-journal"})
+                                    QFile::remove(kept + QLatin1String(suffix));
                             }
                         }
                     } catch (...) {
