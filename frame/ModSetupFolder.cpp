@@ -345,7 +345,7 @@ QString rebuildlost(const QString& game, const QString& backup, Finding& found)
                                  QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
                                  QStringLiteral("Yes keeps the present game file as ") + keptAs +
                                  QStringLiteral(
-                                     ". No builds the lost tables again and keeps a copy of the file as "
+                                     ". No builds what was lost again and keeps a copy of the file as "
                                      "it is now as ") +
                                  QFileInfo(copyName(game)).fileName() + QStringLiteral(".");
         if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
@@ -359,8 +359,10 @@ QString rebuildlost(const QString& game, const QString& backup, Finding& found)
     }
     const QString kept = keepcopy(game, &why);
     if (kept.isEmpty()) return cannotKeep(game, why);
-    MsgBox(header + kCrLf + kCrLf + QStringLiteral("The lost tables are built again. The file as it was is kept as:") +
-               kCrLf + QDir::toNativeSeparators(kept),
+    MsgBox(header + kCrLf + kCrLf +
+               (found.lost.size() == 1 ? QStringLiteral("The lost table is built again.")
+                                       : QStringLiteral("The lost tables are built again.")) +
+               QStringLiteral(" The file as it was is kept as:") + kCrLf + QDir::toNativeSeparators(kept),
            vb::vbExclamation, QStringLiteral("Database Rollback"));
     return QString();
 }
