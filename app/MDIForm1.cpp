@@ -150,7 +150,9 @@ bool MDIForm1::MDIForm_Load()
     Screens::showScreen(Screens::get<frmOffice>());
     // The game takes up the career on file: a Saturday left with its card
     // unfought brings its fight bill back in front, 31 December its awards.
-    EventScope(handler).run([] { ModCalendar::loadcareer(); });
+    // A new career that could not be made (its failure already told) leaves
+    // nothing to take up.
+    if (ModSetup::hascareer()) EventScope(handler).run([] { ModCalendar::loadcareer(); });
     // The quick guide the player asked for when his career began stays in
     // front of the office.
     if (Screens::isLoaded<frmGuide>() && Screens::isShown(Screens::get<frmGuide>()))

@@ -24,6 +24,13 @@ QString preparefolder(const QString& folder);
 QString damagedfile(const QString& path);
 // Gives the folder up (the end of the run; tests).
 void releasefolder();
+// Gives the game file a second name beside it before something replaces it:
+// zarvo.mdb.damaged, or the first of zarvo.mdb.damaged-2, -3 ... that no
+// file holds. The name, or empty when it could not be kept (`systemError`
+// then tells why).
+QString keepreplaced(const QString& game, int* systemError);
+// Whether the game file holds a career record; never fails.
+bool hascareer();
 // Whether the file is a whole game file: a sound database holding the career
 // record and the fifteen weight-class tables.
 bool isgamefile(const QString& path);

@@ -1,22 +1,18 @@
 // The game's folder at start: usable, ours alone, its file writable.
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
-#include "frame/ModSetupBoxerRecord.h"
-#include "frame/ModWeightCount.h"
+#include "frame/ModSetupCheck.h"
 #include "platform/Dao.h"
 #include "platform/Dialogs.h"
 #include "platform/GameFolder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <memory>
-#include <optional>
 
 namespace ModSetup {
 
@@ -50,200 +46,6 @@ bool writableFile(const QString& path)
 QString folderAdvice()
 {
     return QStringLiteral("Please check that the game folder can be written, then start the game again.");
-}
-
-enum class Verdict { Sound, Damaged, NotNow };
-
-struct Finding {
-    Verdict verdict = Verdict::Sound;
-    QString message;
-    // No career has started in the file (it is empty, or its career record
-    // table is missing or has no row): the start begins a new one.
-    bool noCareer = false;
-};
-
-QString quoted(const FieldSpec& f) { return QStringLiteral("\"") + QString::fromLatin1(f.name) + QStringLiteral("\""); }
-
-struct Range {
-    double low, high;
-};
-
-std::optional<Range> wholeRange(dao::FieldType t)
-{
-    switch (t) {
-        case dao::dbBoolean: return Range{-1, 1};
-        case dao::dbByte: return Range{0, 255};
-        case dao::dbInteger: return Range{-32768, 32767};
-        case dao::dbLong: return Range{-2147483648.0, 2147483647.0};
-        default: return std::nullopt;
-    }
-}
-
-// The condition under which a row's field holds what the rules cannot use
-// (empty for text, which any value suits).
-QString unusable(const FieldSpec& f)
-{
-    QString bad;
-    if (f.type == dao::dbText || f.type == dao::dbMemo) return QString();
-    if (f.type == dao::dbDate)
-        bad = QStringLiteral("typeof(%1) <> 'text' OR date(%1, '+0 days') IS NOT %1 OR %1 < '0100-01-01'");
-    else if (const auto r = wholeRange(f.type))
-        bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR %1 NOT BETWEEN %2 AND %3")
-                  .arg(QStringLiteral("%1"), QString::number(r->low, 'f', 0), QString::number(r->high, 'f', 0));
-    else
-        bad = QStringLiteral("typeof(%1) NOT IN ('integer','real') OR abs(%1) > 1.7976931348623157e308");
-    bad = bad.arg(quoted(f));
-    if (f.appended || f.mayBeEmpty) bad = quoted(f) + QStringLiteral(" IS NOT NULL AND (") + bad + ')';
-    return bad;
-}
-
-QString expected(const FieldSpec& f)
-{
-    if (f.type == dao::dbDate) return QStringLiteral("a date");
-    if (f.type == dao::dbBoolean) return QStringLiteral("a yes-or-no value");
-    if (const auto r = wholeRange(f.type))
-        return QStringLiteral("a whole number from %1 to %2")
-            .arg(QString::number(r->low, 'f', 0), QString::number(r->high, 'f', 0));
-    return QStringLiteral("a number");
-}
-
-struct Content {
-    QString fault;
-    double rows = 0;
-};
-
-// What every rule relies on in a table that is there, read in one query: the
-// reason it fails (empty when it does not) and its number of rows.
-Content contentOf(dao::FileLook& look, const QString& table, const std::vector<FieldSpec>& fields, int rowsLow,
-                  int rowsHigh, bool ranked)
-{
-    const QString q = QStringLiteral("\"") + table + QStringLiteral("\"");
-    QString sql = QStringLiteral("SELECT count(*)");
-    if (ranked)
-        for (const char* place : {"rank", "gbfrank"})
-            sql +=
-                QStringLiteral(", count(DISTINCT \"%1\"), min(\"%1\"), max(\"%1\"), total(typeof(\"%1\") <> 'integer')")
-                    .arg(QLatin1String(place));
-    // For each field, the first row whose value cannot be used there.
-    std::vector<const FieldSpec*> checked;
-    for (const FieldSpec& f : fields) {
-        const QString bad = unusable(f);
-        if (bad.isEmpty()) continue;
-        checked.push_back(&f);
-        sql += QStringLiteral(", min(CASE WHEN ") + bad + QStringLiteral(" THEN rowid END)");
-    }
-    sql += QStringLiteral(" FROM ") + q;
-    const auto row = look.numbers(sql);
-    const std::size_t firstField = ranked ? 9 : 1;
-    if (!row || row->size() != firstField + checked.size()) return {};  // the look's state tells why
-    const double count = (*row)[0];
-    if (count < rowsLow || count > rowsHigh)
-        return {QStringLiteral("the table ") + table + QStringLiteral(" holds %1 rows").arg(count), count};
-    for (std::size_t i = 0; i < checked.size(); ++i) {
-        const double at = (*row)[firstField + i];
-        if (std::isnan(at)) continue;
-        return {QStringLiteral("the field ") + QString::fromLatin1(checked[i]->name) +
-                    QStringLiteral(" of row %1 of the table ").arg(at, 0, 'f', 0) + table +
-                    QStringLiteral(" does not hold ") + expected(*checked[i]),
-                count};
-    }
-    if (ranked) {
-        const char* places[] = {"rank", "gbfrank"};
-        for (int p = 0; p < 2; ++p) {
-            const std::size_t at = 1 + static_cast<std::size_t>(p) * 4;
-            if ((*row)[at] != 100 || (*row)[at + 1] != 1 || (*row)[at + 2] != 100 || (*row)[at + 3] != 0)
-                return {QStringLiteral("the table ") + table + QStringLiteral(" does not hold each ") +
-                            QLatin1String(places[p]) + QStringLiteral(" from 1 to 100 once"),
-                        count};
-        }
-    }
-    return {QString(), count};
-}
-
-// How a file is looked at: the game file itself (a write must be possible, and
-// the message says what the player can do), or a copy that may take its place.
-enum class Look { GameFile, Copy };
-
-Finding inspect(const QString& path, Look purpose = Look::GameFile)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0) return {Verdict::Sound, QString(), true};
-    const QString shown = QDir::toNativeSeparators(path);
-    dao::FileLook look(path);
-    auto notNow = [&](dao::FileState state, const QString& detail) -> Finding {
-        switch (state) {
-            case dao::FileState::InUse:
-                return {Verdict::NotNow,
-                        QStringLiteral("The game file is in use by another program:") + kCrLf + shown + kCrLf + kCrLf +
-                            QStringLiteral("Please close the other program, then start the game again.")};
-            case dao::FileState::DiskFull:
-                return {Verdict::NotNow,
-                        QStringLiteral("The game file cannot be opened because the disk is full:") + kCrLf + shown +
-                            kCrLf + kCrLf + QStringLiteral("Please make room on the disk, then start the game again.")};
-            default:
-                return {Verdict::NotNow, QStringLiteral("The game file cannot be read just now (") + detail +
-                                             QStringLiteral("):") + kCrLf + shown + kCrLf + kCrLf +
-                                             QStringLiteral("Please check that the file and its disk can be read, then "
-                                                            "start the game again.")};
-        }
-    };
-    if (look.state() != dao::FileState::Sound && look.state() != dao::FileState::Damaged)
-        return notNow(look.state(), look.detail());
-
-    auto damaged = [&](const QString& what) -> Finding {
-        const QString said = QStringLiteral("The game file is damaged") + what + QStringLiteral(":") + kCrLf + shown;
-        if (purpose == Look::Copy) return {Verdict::Damaged, said};
-        // Looked at only when needed: the whole backup is read through.
-        const QString backup = info.dir().filePath(kBackupFile);
-        QString advice = QStringLiteral(
-            "Please move it out of the game folder to start a new career, or put an undamaged "
-            "copy in its place, then start the game again.");
-        if (isgamefile(backup))
-            advice += QStringLiteral(" Its backup ") + QDir::toNativeSeparators(backup) +
-                      QStringLiteral(" is whole: renamed to ") + kGameFile +
-                      QStringLiteral(", it takes the damaged file's place.");
-        return {Verdict::Damaged, said + kCrLf + kCrLf + advice};
-    };
-    if (look.state() == dao::FileState::Damaged) return damaged(QStringLiteral(" and cannot be read"));
-
-    struct Kept {
-        QString table;
-        const std::vector<FieldSpec>* fields;
-        int rowsLow, rowsHigh;
-        bool ranked;
-    };
-    std::vector<Kept> kept = {{QStringLiteral("GameData"), &gameDataFields(), 0, 1, false},
-                              {QStringLiteral("BoxMag"), &boxMagFields(), 1, 1, false},
-                              {QStringLiteral("Email"), &emailFields(), 0, 1 << 30, false}};
-    for (int c = 1; c <= ModWeightCount::ClassCount; ++c)
-        kept.push_back({QString::fromLatin1(ModWeightCount::names(c).table), &boxerFields(), 100, 100, true});
-    bool noCareer = true;
-    for (const Kept& k : kept) {
-        const auto found = std::find_if(look.columns().begin(), look.columns().end(), [&](const auto& t) {
-            return t.first.compare(k.table, Qt::CaseInsensitive) == 0;
-        });
-        if (found == look.columns().end()) continue;  // built again by the start
-        for (const FieldSpec& f : *k.fields)
-            if (!f.appended && !found->second.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive))
-                return damaged(QStringLiteral(": the table ") + k.table + QStringLiteral(" has lost its field ") +
-                               QString::fromLatin1(f.name));
-        // The fields the start adds are left out of the look at the rows.
-        std::vector<FieldSpec> present;
-        for (const FieldSpec& f : *k.fields)
-            if (found->second.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive)) present.push_back(f);
-        const Content content = contentOf(look, found->first, present, k.rowsLow, k.rowsHigh, k.ranked);
-        if (look.state() == dao::FileState::Damaged) return damaged(QStringLiteral(" and cannot be read"));
-        if (look.state() != dao::FileState::Sound) return notNow(look.state(), look.detail());
-        if (!content.fault.isEmpty()) return damaged(QStringLiteral(": ") + content.fault);
-        if (k.table == QLatin1String("GameData")) noCareer = content.rows == 0;
-    }
-    if (purpose == Look::Copy) return {Verdict::Sound, QString(), noCareer};
-    // The first write of the session waits for a lock another program holds,
-    // and is told apart as well.
-    QString detail;
-    const dao::FileState write = dao::probeWrite(path, &detail);
-    if (write == dao::FileState::Sound) return {Verdict::Sound, QString(), noCareer};
-    return notNow(write, detail);
 }
 
 bool fullDisk(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
@@ -289,6 +91,12 @@ QString putAside(const QString& file, const QString& base, int* systemError)
 {
     const QString aside = asideName(base);
     dao::closeConnection(file);
+    // The file is moved first: a stop before its companions follow leaves the
+    // file itself under the name the player is told.
+    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
+        *systemError = errno;
+        return QString();
+    }
     for (const char* suffix : {"-wal", "-journal"}) {
         const QString from = file + QLatin1String(suffix);
         if (QFileInfo::exists(from) && std::rename(QFile::encodeName(from).constData(),
@@ -298,10 +106,6 @@ QString putAside(const QString& file, const QString& base, int* systemError)
         }
     }
     QFile::remove(file + QStringLiteral("-shm"));
-    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
-        *systemError = errno;
-        return QString();
-    }
     dao::syncFolderOf(aside);
     return aside;
 }
@@ -323,10 +127,12 @@ const QString kDamaged = QStringLiteral(".damaged");
 const QString kUnfinished = QStringLiteral(".unfinished");
 const QString kKeptBackup = QStringLiteral(".kept");
 
-bool finishrollback(const QString& game, int* systemError)
+bool finishrollback(const QString& game, int* systemError, QString* kept = nullptr)
 {
     const QString aside = asideName(game + kDamaged, game);
-    // An empty game file is only this start's own (a career missing).
+    if (kept) *kept = QFileInfo(game).size() > 0 ? aside : QString();
+    // An empty game file was made by this start's own hold on the name (the
+    // career was missing): there is nothing in it to keep.
     if (QFileInfo(game).size() > 0 && !dao::sameFile(game, aside)) {
         if (!dao::keepFileAs(game, aside, systemError)) {
             QFile::remove(aside);
@@ -341,7 +147,8 @@ bool finishrollback(const QString& game, int* systemError)
     QFile::remove(game + QStringLiteral("-shm"));
     dao::syncFolderOf(game);
     dao::stepDone("rollback-companions");
-    // What the checks of the copy left beside it holds nothing of its own.
+    // The companions beside zarvo.mdb.restoring were left by our own checks
+    // of it and hold nothing of the career: they go before the rename.
     const QString restoring = game + kRestoring;
     dao::closeConnection(restoring);
     for (const char* suffix : {"-wal", "-shm"}) QFile::remove(restoring + QLatin1String(suffix));
@@ -391,10 +198,178 @@ QString cannotKeep(const QString& file, int systemError)
                                   : folderAdvice());
 }
 
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 16) != fb.read(1 << 16)) return false;
+    return true;
+}
+
+// The name a copy of the game file as it is is kept under: a copy kept by a
+// start that was stopped before it changed the file is the copy, and is not
+// made twice.
+QString copyName(const QString& game)
+{
+    if (!QFileInfo::exists(game + QStringLiteral("-wal")) && !QFileInfo::exists(game + QStringLiteral("-journal")))
+        for (const QString& name : keptFiles(game + kDamaged))
+            if (sameBytes(game, name)) return name;
+    return asideName(game + kDamaged);
+}
+
+// A copy of the game file as it is (with its log), kept beside it before the
+// start changes it: the name, or empty when it could not be made.
+QString keepcopy(const QString& game, int* systemError)
+{
+    dao::closeConnection(game);
+    const QString aside = copyName(game);
+    if (QFileInfo::exists(aside)) return aside;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString from = game + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
+            for (const char* s : {"-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
+            return QString();
+        }
+    }
+    // The file itself last: until it is there, the name is not taken.
+    if (!dao::copyFileDurably(game, aside, systemError)) {
+        QFile::remove(aside);
+        for (const char* s : {"-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
+        return QString();
+    }
+    dao::stepDone("copy-kept");
+    return aside;
+}
+
+// A game file with no career in it (missing, or its career record empty):
+// the player says which career to play. Answers what he must be told when
+// the start cannot go on, else empty; `found` then tells what the game file
+// holds.
+QString startwithoutcareer(const QString& game, const QString& backup, Finding& found)
+{
+    const QString shown = QDir::toNativeSeparators(game);
+    int why = 0;
+    // A new career never begins quietly beside the career's backup: the
+    // player says which career to play, and the backup of the one he
+    // leaves is kept under a name of its own, out of reach of the new
+    // career's backups.
+    const bool missing = QFileInfo(game).size() == 0;
+    const QString header =
+        missing ? QStringLiteral("The game file is missing:") : QStringLiteral("The game file holds no career:");
+    const bool haveBackup = QFileInfo::exists(backup);
+    const bool wholeBackup = haveBackup && isgamefile(backup);
+    const QStringList damaged = keptFiles(game + kDamaged);
+    if (missing && !wholeBackup && (haveBackup || !damaged.isEmpty())) {
+        // Nothing here can be restored, and nothing kept aside is ever
+        // replaced: the player may start anew beside them.
+        QStringList kept;
+        if (haveBackup) kept << QDir::toNativeSeparators(backup);
+        kept << damaged;
+        const QString told = header + kCrLf + shown + kCrLf + kCrLf +
+                             QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ") +
+                             kept.join(QStringLiteral(", ")) + QStringLiteral(".");
+        if (MsgBox(told + kCrLf + kCrLf +
+                       QStringLiteral("Start a new career? Those files stay kept beside it and are never "
+                                      "replaced."),
+                   vb::vbYesNo + vb::vbExclamation, QStringLiteral("Database Rollback")) != vb::vbYes)
+            return told + kCrLf + kCrLf +
+                   QStringLiteral(
+                       "Please put an undamaged copy of the game file in its place, then start the "
+                       "game again, or start it again and answer Yes to begin a new career.");
+    }
+    bool restored = false;
+    if (wholeBackup) {
+        QString question = header + kCrLf + shown + kCrLf + kCrLf + QStringLiteral("Its backup ") +
+                           QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
+                           QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf;
+        if (!missing)
+            question += QStringLiteral("Yes keeps the present game file as ") +
+                        QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(". ");
+        question += QStringLiteral("No starts a new career and keeps the backup as ") +
+                    QFileInfo(asideName(backup + kKeptBackup)).fileName();
+        if (found.traces)
+            question +=
+                QStringLiteral(" and a copy of the present game file as ") + QFileInfo(copyName(game)).fileName();
+        question += QStringLiteral(".");
+        if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
+            if (!rollback(game, backup, &why)) return cannotRestore(game, why);
+            restored = true;
+            found = inspect(game);
+        }
+    }
+    if (haveBackup && !restored) {
+        if (putAside(backup, backup + kKeptBackup, &why).isEmpty()) return cannotKeep(backup, why);
+        dao::stepDone("backup-kept");
+    }
+    // Mails or booked fights without a career record are what is left of a
+    // career: the file as it is is kept before a new career starts in it.
+    if (!restored && found.traces) {
+        const QString kept = keepcopy(game, &why);
+        if (kept.isEmpty()) return cannotKeep(game, why);
+        if (!wholeBackup)
+            MsgBox(header + kCrLf + shown + kCrLf + kCrLf +
+                       QStringLiteral("It still holds the mails and booked fights of a career. A new career "
+                                      "starts in it; the file as it was is kept as:") +
+                       kCrLf + QDir::toNativeSeparators(kept),
+                   vb::vbExclamation, QStringLiteral("Database Rollback"));
+    }
+    // Where the earlier careers' backups lie, whenever a new career starts
+    // beside them.
+    const QStringList backups = keptFiles(backup + kKeptBackup);
+    if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty())
+        MsgBox(QStringLiteral("A new career starts. ") +
+                   (backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
+                                        : QStringLiteral("The backups of earlier careers are kept as:")) +
+                   kCrLf + backups.join(kCrLf) + kCrLf + kCrLf +
+                   QStringLiteral("The new career's backups never replace a kept backup."),
+               vb::vbInformation, QStringLiteral("Database Rollback"));
+    return QString();
+}
+
+// A career's file that has lost whole game tables: the whole backup is
+// offered first; otherwise the tables are built again, a copy of the file as
+// it was kept beside it. Answers what the player must be told when the start
+// cannot go on, else empty.
+QString rebuildlost(const QString& game, const QString& backup, Finding& found)
+{
+    int why = 0;
+    const QString header = QStringLiteral("The game file holds a career but has lost ") +
+                           (found.lost.size() == 1 ? QStringLiteral("the table ") : QStringLiteral("the tables ")) +
+                           found.lost.join(QStringLiteral(", ")) + QStringLiteral(":") + kCrLf +
+                           QDir::toNativeSeparators(game);
+    const QString keptAs = QFileInfo(asideName(game + kDamaged, game)).fileName();
+    if (isgamefile(backup)) {
+        const QString question = header + kCrLf + kCrLf + QStringLiteral("Its backup ") +
+                                 QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
+                                 QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
+                                 QStringLiteral("Yes keeps the present game file as ") + keptAs +
+                                 QStringLiteral(
+                                     ". No builds what was lost again and keeps a copy of the file as "
+                                     "it is now as ") +
+                                 QFileInfo(copyName(game)).fileName() + QStringLiteral(".");
+        if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
+            if (!rollback(game, backup, &why)) return cannotRestore(game, why);
+            found = inspect(game);
+            return QString();
+        }
+        const QString kept = keepcopy(game, &why);
+        if (kept.isEmpty()) return cannotKeep(game, why);
+        return QString();
+    }
+    const QString kept = keepcopy(game, &why);
+    if (kept.isEmpty()) return cannotKeep(game, why);
+    MsgBox(header + kCrLf + kCrLf +
+               (found.lost.size() == 1 ? QStringLiteral("The lost table is built again.")
+                                       : QStringLiteral("The lost tables are built again.")) +
+               QStringLiteral(" The file as it was is kept as:") + kCrLf + QDir::toNativeSeparators(kept),
+           vb::vbExclamation, QStringLiteral("Database Rollback"));
+    return QString();
+}
+
 // The game file made ready to play, or what the player must be told.
 QString settle(const QString& game, const QString& backup)
 {
-    const QString shown = QDir::toNativeSeparators(game);
     int why = 0;
     // A rollback the player agreed to that did not finish is finished first,
     // provided what it puts in place is whole; anything else there is put
@@ -402,7 +377,20 @@ QString settle(const QString& game, const QString& backup)
     const QString restoring = game + kRestoring;
     if (QFileInfo::exists(restoring)) {
         if (isgamefile(restoring)) {
-            if (!finishrollback(game, &why)) return cannotRestore(game, why);
+            QString kept;
+            if (!finishrollback(game, &why, &kept)) return cannotRestore(game, why);
+            // The player said Yes before the stop; he is told where the career
+            // now stands and where the file it replaced lies.
+            const QDate day = careerday(game);
+            QString told = QStringLiteral("The backup you chose to restore has been put in place of the game file:") +
+                           kCrLf + QDir::toNativeSeparators(game) + kCrLf + kCrLf;
+            if (day.isValid())
+                told += QStringLiteral("Your career now stands on ") + day.toString(QStringLiteral("d MMMM yyyy")) +
+                        QStringLiteral(". ");
+            if (!kept.isEmpty())
+                told +=
+                    QStringLiteral("The game file it replaced is kept as:") + kCrLf + QDir::toNativeSeparators(kept);
+            MsgBox(told, vb::vbInformation, QStringLiteral("Database Rollback"));
         } else {
             const QString aside = putAside(restoring, game + kUnfinished, &why);
             if (aside.isEmpty()) return cannotKeep(restoring, why);
@@ -413,14 +401,20 @@ QString settle(const QString& game, const QString& backup)
                    vb::vbExclamation, QStringLiteral("Database Rollback"));
         }
     }
-    // A copy of the backup cut short holds nothing the backup does not, nor
-    // does a backup being written while its game file is there: each goes
-    // only while what it was copied from is there.
+    // Two leftovers of a copy cut short are cleared, each only while the file
+    // it was copied from is still there (otherwise it may be all that is left):
+    // zarvo.mdb.copying, a copy of the backup, and zarvoBUP.mdb.tmp, a backup
+    // being written from the game file.
     if (QFileInfo(backup).size() > 0) {
         dao::closeConnection(game + kCopying);
         dao::removeDatabaseFiles(game + kCopying);
     }
     if (QFileInfo(game).size() > 0) dao::removeDatabaseFiles(backup + QStringLiteral(".tmp"));
+
+    // A second name of the game file itself is a keeping cut short before
+    // the file was replaced: the file is still the career, not a kept one.
+    for (const QString& name : keptFiles(game + kDamaged))
+        if (dao::sameFile(game, name)) QFile::remove(name);
 
     if (!writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
@@ -428,64 +422,11 @@ QString settle(const QString& game, const QString& backup)
 
     Finding found = inspect(game);
     if (found.verdict == Verdict::Sound && found.noCareer) {
-        // A new career never begins quietly beside the career's backup: the
-        // player says which career to play, and the backup of the one he
-        // leaves is kept under a name of its own, out of reach of the new
-        // career's backups.
-        const bool missing = QFileInfo(game).size() == 0;
-        const QString header =
-            missing ? QStringLiteral("The game file is missing:") : QStringLiteral("The game file holds no career:");
-        const bool haveBackup = QFileInfo::exists(backup);
-        const bool wholeBackup = haveBackup && isgamefile(backup);
-        const QStringList damaged = keptFiles(game + kDamaged);
-        if (missing && !wholeBackup && (haveBackup || !damaged.isEmpty())) {
-            // Nothing here can be restored, and nothing kept aside is ever
-            // replaced: the player may start anew beside them.
-            QStringList kept;
-            if (haveBackup) kept << QDir::toNativeSeparators(backup);
-            kept << damaged;
-            const QString told = header + kCrLf + shown + kCrLf + kCrLf +
-                                 QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ") +
-                                 kept.join(QStringLiteral(", ")) + QStringLiteral(".");
-            if (MsgBox(told + kCrLf + kCrLf +
-                           QStringLiteral("Start a new career? Those files stay kept beside it and are never "
-                                          "replaced."),
-                       vb::vbYesNo + vb::vbExclamation, QStringLiteral("Database Rollback")) != vb::vbYes)
-                return told + kCrLf + kCrLf +
-                       QStringLiteral(
-                           "Please put an undamaged copy of the game file in its place, then start the "
-                           "game again, or start it again and answer Yes to begin a new career.");
-        }
-        bool restored = false;
-        if (wholeBackup) {
-            QString question = header + kCrLf + shown + kCrLf + kCrLf + QStringLiteral("Its backup ") +
-                               QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
-                               QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf;
-            if (!missing)
-                question += QStringLiteral("Yes keeps the present game file as ") +
-                            QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(". ");
-            question += QStringLiteral("No starts a new career and keeps the backup as ") +
-                        QFileInfo(asideName(backup + kKeptBackup)).fileName() + QStringLiteral(".");
-            if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
-                if (!rollback(game, backup, &why)) return cannotRestore(game, why);
-                restored = true;
-                found = inspect(game);
-            }
-        }
-        if (haveBackup && !restored) {
-            if (putAside(backup, backup + kKeptBackup, &why).isEmpty()) return cannotKeep(backup, why);
-            dao::stepDone("backup-kept");
-        }
-        // Where the earlier careers' backups lie, whenever a new career starts
-        // beside them.
-        const QStringList backups = keptFiles(backup + kKeptBackup);
-        if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty())
-            MsgBox(QStringLiteral("A new career starts. ") +
-                       (backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
-                                            : QStringLiteral("The backups of earlier careers are kept as:")) +
-                       kCrLf + backups.join(kCrLf) + kCrLf + kCrLf +
-                       QStringLiteral("The new career's backups never replace a kept backup."),
-                   vb::vbInformation, QStringLiteral("Database Rollback"));
+        const QString refusal = startwithoutcareer(game, backup, found);
+        if (!refusal.isEmpty()) return refusal;
+    } else if (found.verdict == Verdict::Sound && !found.lost.isEmpty()) {
+        const QString refusal = rebuildlost(game, backup, found);
+        if (!refusal.isEmpty()) return refusal;
     }
     if (found.verdict == Verdict::Damaged && isgamefile(backup)) {
         // The rollback offer: the whole backup takes the damaged file's place,
@@ -511,6 +452,9 @@ QString preparefolder(const QString& folder)
                QStringLiteral("Please check that this folder can be written, then start the game again.");
 
     const QString game = dir.filePath(kGameFile);
+    if (QFileInfo(game).isDir())
+        return QStringLiteral("A folder stands where the game file belongs:") + kCrLf + QDir::toNativeSeparators(game) +
+               kCrLf + kCrLf + QStringLiteral("Please move or rename that folder, then start the game again.");
     const bool existed = QFileInfo::exists(game);
     if (existed && !writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
@@ -538,15 +482,37 @@ QString preparefolder(const QString& folder)
     return QString();
 }
 
-QString damagedfile(const QString& path) { return inspect(path).message; }
-
 void releasefolder() { dao::gameHold().release(); }
 
-bool isgamefile(const QString& path)
+QString keepreplaced(const QString& game, int* systemError)
 {
-    QStringList tables = {QStringLiteral("GameData")};
-    for (int c = 1; c <= ModWeightCount::ClassCount; ++c) tables << QString::fromLatin1(ModWeightCount::names(c).table);
-    return dao::isWholeDatabase(path, tables) && inspect(path, Look::Copy).verdict == Verdict::Sound;
+    dao::closeConnection(game);
+    const QString aside = asideName(game + kDamaged, game);
+    if (!dao::sameFile(game, aside) && !dao::keepFileAs(game, aside, systemError)) {
+        QFile::remove(aside);
+        return QString();
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString from = game + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
+            for (const char* s : {"", "-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
+            return QString();
+        }
+    }
+    dao::syncFolderOf(game);
+    dao::stepDone("replaced-kept");
+    return aside;
+}
+
+bool hascareer()
+{
+    try {
+        dao::FileLook look(GamePath(kGameFile));
+        const auto rows = look.numbers(QStringLiteral("SELECT count(*) FROM GameData"));
+        return rows && (*rows)[0] > 0;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace ModSetup

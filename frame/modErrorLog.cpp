@@ -11,12 +11,18 @@
 #include "platform/GameFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace modErrorLog {
 
 namespace {
 ErrObject g_saved;
+
+// The rollback did not take place; the report goes on.
+struct NotRestored {};
 
 const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
@@ -122,12 +128,34 @@ void ReportError(const QString& handlerName)
                            vb::vbExclamation, QStringLiteral("Database Rollback"));
                 } else {
                     const QString game = GamePath(kGameFile);
+                    // The game file is kept under a name of its own, then the
+                    // backup takes its place in one rename: the game is never
+                    // left without a file, and the file replaced is never lost.
+                    int why = 0;
+                    QString kept;
+                    bool swapped = false;
                     try {
-                        // Close the game file, then put the backup in its place in one rename:
-                        // the game is never left without a file.
-                        dao::closeConnection(game);
-                        dao::renameDatabase(backup, game);
+                        kept = ModSetup::keepreplaced(game, &why);
+                        if (!kept.isEmpty()) {
+                            swapped = dao::renameDatabase(backup, game);
+                            if (!swapped) {
+                                why = errno;
+                                for (const char* suffix : {"", "-wal", "-journal"})
+                                    QFile::remove(kept + QLatin1String(suffix));
+                            }
+                        }
                     } catch (...) {
+                    }
+                    if (!swapped) {
+                        // Nothing was replaced: the player is told so, and the
+                        // report follows.
+                        MsgBox(QStringLiteral("The backup could not be put in place of the game file") +
+                                   (why == ENOSPC || why == EDQUOT ? QStringLiteral(" because the disk is full:")
+                                                                   : QStringLiteral(":")) +
+                                   kCrLf + QDir::toNativeSeparators(game) + kCrLf + kCrLf +
+                                   QStringLiteral("Your game file has not been changed."),
+                               vb::vbExclamation, QStringLiteral("Database Rollback"));
+                        throw NotRestored{};
                     }
                     try {
                         dao::unit::begin();

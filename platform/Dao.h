@@ -285,6 +285,9 @@ public:
     const QString& detail() const { return detail_; }
     // Every table's columns, by table name (empty unless sound).
     const std::map<QString, QStringList>& columns() const { return columns_; }
+    // Everything else the file's schema names (views, indexes, triggers): its
+    // kind, by name (empty unless sound).
+    const std::map<QString, QString>& others() const { return others_; }
     // The first row of a query, as numbers (NaN where it holds no value);
     // nullopt when the file fails it (the state then says why).
     std::optional<std::vector<double>> numbers(const QString& sql);
@@ -295,6 +298,7 @@ private:
     FileState state_ = FileState::Sound;
     QString detail_;
     std::map<QString, QStringList> columns_;
+    std::map<QString, QString> others_;
 };
 
 // Whether a write could begin on the file now, waiting for a lock as the game

@@ -146,8 +146,18 @@ FileLook::FileLook(const QString& path)
             columns_[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))]
                 << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
     sqlite3_finalize(stmt);
+    if (rc == SQLITE_DONE) {
+        stmt = nullptr;
+        rc = sqlite3_prepare_v2(db_, "SELECT name, type FROM sqlite_master WHERE type <> 'table'", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+                others_[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))] =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        sqlite3_finalize(stmt);
+    }
     if (rc != SQLITE_DONE) {
         columns_.clear();
+        others_.clear();
         failed(rc);
     }
 }

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,13 +199,16 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
         DodRankOutside,
         TextForANumber,
         ReadOnlyFile,
-        ReadOnlyFolder
+        ReadOnlyFolder,
+        FolderInPlace
     };
     const struct {
         Damage damage;
         const char* what;
         // The file stays as the damage left it (never quietly replaced).
         bool kept;
+        // How the message begins, where it says more than "Please".
+        const char* begins = "";
     } cases[] = {
         {Truncated, "truncated", true},
         {Noise, "random bytes", true},
@@ -220,6 +224,7 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
         {TextForANumber, "text where a number belongs", true},
         {ReadOnlyFile, "read-only file", true},
         {ReadOnlyFolder, "read-only folder", true},
+        {FolderInPlace, "a folder in its place", true, "A folder stands where the game file belongs:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +246,10 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
             case TextForANumber: exec(file, "UPDATE Welterweights SET wins = 'many' WHERE rank = 7"); break;
             case ReadOnlyFile: QFile::setPermissions(file, QFileDevice::ReadOwner); break;
             case ReadOnlyFolder: QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); break;
+            case FolderInPlace:
+                QFile::remove(file);
+                QDir().mkpath(file);
+                break;
         }
         const QByteArray damaged = read(file);
         dlg->shown.clear();
@@ -259,6 +268,7 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
             const QString said = dlg->shown.front().text;
             EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder))) << said.toStdString();
             EXPECT_TRUE(said.contains(QStringLiteral("Please"))) << said.toStdString();
+            EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.begins))) << said.toStdString();
             EXPECT_EQ(read(file), damaged);
         } else {
             EXPECT_TRUE(ModSetup::isgamefile(file));
@@ -339,6 +349,16 @@ TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
          "the field playerscore of row 1 of the table GameData does not hold a number", true},
         {"a career figure empty", "UPDATE GameData SET weekcount = NULL",
          "the field weekcount of row 1 of the table GameData", false},
+        {"half a win", "UPDATE Welterweights SET wins = 2.5 WHERE rowid = 7",
+         "the field wins of row 7 of the table Welterweights does not hold a whole number from -32768 to 32767", false},
+        {"a yes-or-no value between", "UPDATE Email SET Saved = 0.5",
+         "the field Saved of row 1 of the table Email does not hold a yes-or-no value", true},
+        {"bytes for a name", "UPDATE GameData SET playername = x'00ff'",
+         "the field playername of row 1 of the table GameData does not hold text", false},
+        {"a view for a class", "DROP TABLE Heavyweights; CREATE VIEW Heavyweights AS SELECT * FROM Middleweights",
+         "a view named Heavyweights stands where the table Heavyweights belongs", true},
+        {"an index for the mails", "DROP TABLE Email; CREATE INDEX email ON Flyweights(rank)",
+         "an index named email stands where the table Email belongs", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -616,7 +636,15 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
         ModSetup::releasefolder();
         dao::closeConnection(file);
         for (const auto& shown : said()) EXPECT_EQ(shown.title, QStringLiteral("Database Rollback"));
-        EXPECT_EQ(said().size(), QByteArray(step) == "rollback-copied" ? 1u : 0u);
+        // Asked again before the choice was made; once it was, the rollback
+        // is finished and the player told the day and the kept file.
+        ASSERT_EQ(said().size(), *step == '\0' ? 0u : 1u);
+        if (*step != '\0' && QByteArray(step) != "rollback-copied") {
+            const QString told = said().front().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("1 January 2007"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file + QStringLiteral(".damaged"))))
+                << told.toStdString();
+        }
         EXPECT_TRUE(ModSetup::isgamefile(file));
         auto db = dao::EngineDb::open(file);
         EXPECT_EQ(db->OpenRecordset(QStringLiteral("GameData"))->get(QStringLiteral("playername")).toString(),
@@ -645,6 +673,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         int answer;
         const char* manager;  // the career played; empty: the start refuses
         bool damagedBackup = false;
+        const char* stop = "";  // a stop after this step, then the start again
     } cases[] = {
         {"missing-yes", false, true, false, vb::vbYes, "Backup Manager"},
         {"missing-no", false, true, false, vb::vbNo, "New Manager"},
@@ -656,7 +685,17 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         {"kept-only-yes", false, false, true, vb::vbYes, "New Manager"},
         {"kept-only-no", false, false, true, vb::vbNo, ""},
         {"damaged-backup-yes", false, true, false, vb::vbYes, "New Manager", true},
+        // The career record gone beside the mails and fights of a career: a
+        // new career starts on the file only once a copy of it is kept.
+        {"no-row-no-backup", true, false, false, vb::vbYes, "New Manager"},
+        {"no-row-no-beside-kept", true, true, true, vb::vbNo, "New Manager"},
+        {"no-row-no-stopped-after-the-copy", true, true, false, vb::vbNo, "New Manager", false, "copy-kept"},
     };
+    static QByteArray stopAt;
+    struct Stopped {};
+    dao::setStepHook([](const char* step) {
+        if (stopAt == step) throw Stopped{};
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = path(QString::fromLatin1(c.name));
@@ -672,6 +711,15 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         const QByteArray backupBytes = c.damagedBackup ? QByteArray(8192, 'b') : whole;
         if (c.backup) write(backup, backupBytes);
         if (c.aside) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'z'));
+        if (*c.stop) {
+            stopAt = c.stop;
+            dlg->answerMsg(c.answer);
+            EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
+            stopAt.clear();
+            ModSetup::releasefolder();
+            dao::closeConnection(file);
+            EXPECT_EQ(read(file), before);
+        }
         dlg->shown.clear();
         dlg->answerMsg(c.answer);
         dlg->answerInput(QStringLiteral("New Manager"));
@@ -682,6 +730,15 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         EXPECT_EQ(managerOf(file), QString::fromLatin1(c.manager));
         if (c.aside) {
             EXPECT_EQ(read(file + QStringLiteral(".damaged")), QByteArray(8192, 'z'));
+        }
+        // The file that held no career record but a career's mails is kept
+        // whatever the answer, under a name no kept file holds.
+        if (c.gameFile) {
+            const QString keptAs = file + (c.aside ? QStringLiteral(".damaged-2") : QStringLiteral(".damaged"));
+            EXPECT_EQ(read(keptAs), before);
+            EXPECT_FALSE(QFile::exists(file + (c.aside ? QStringLiteral(".damaged-3") : QStringLiteral(".damaged-2"))));
+            EXPECT_TRUE(dlg->texts().join('|').contains(QFileInfo(keptAs).fileName()))
+                << dlg->texts().join('|').toStdString();
         }
         if (!*c.manager) {
             EXPECT_FALSE(QFile::exists(file));
@@ -705,6 +762,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
             EXPECT_EQ(managerOf(backup), QStringLiteral("New Manager"));
         }
     }
+    dao::setStepHook(nullptr);
 }
 
 // The program stopped after the backup was kept aside and before the new
@@ -750,6 +808,117 @@ TEST_F(FrameDamagedFile, AStopBeforeTheNewCareerKeepsTheBackupAndTellsWhere)
     EXPECT_EQ(managerOf(file), QStringLiteral("Third Manager"));
     EXPECT_EQ(read(backup + QStringLiteral(".kept")), whole);
     EXPECT_EQ(read(backup + QStringLiteral(".kept-2")), second);
+}
+
+// A career's file that has lost a whole game table: the backup is offered
+// first; No, or no whole backup, builds the table again once a copy of the
+// file as it was is kept beside it, never over an earlier kept file. A stop
+// after the copy keeps one copy, and the career goes on.
+TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
+{
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    static QByteArray stopAt;
+    struct Stopped {};
+    dao::setStepHook([](const char* step) {
+        if (stopAt == step) throw Stopped{};
+    });
+    const struct {
+        const char* name;
+        const char* damage;
+        bool backup;
+        int answer;
+        bool earlierKept;
+        const char* stop;  // a stop after this step, then the start again
+        const char* manager;
+    } cases[] = {
+        {"class-no-backup", "DROP TABLE Heavyweights", false, vb::vbYes, false, "", "Damaged Manager"},
+        {"mail-backup-no", "DROP TABLE Email", true, vb::vbNo, true, "", "Damaged Manager"},
+        {"magazine-backup-yes", "DROP TABLE BoxMag", true, vb::vbYes, false, "", "Backup Manager"},
+        {"class-stopped-after-copy", "DROP TABLE Flyweights", false, vb::vbYes, false, "copy-kept", "Damaged Manager"},
+        {"class-backup-no-stopped", "DROP TABLE Lightweights", true, vb::vbNo, true, "copy-kept", "Damaged Manager"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = caseFolder(QString::fromLatin1(c.name));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        write(file, whole);
+        exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
+        exec(file, c.damage);
+        const QByteArray damaged = read(file);
+        if (c.backup) write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
+        if (c.earlierKept) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'e'));
+        const QString keptAs = file + (c.earlierKept ? QStringLiteral(".damaged-2") : QStringLiteral(".damaged"));
+        dlg->shown.clear();
+        if (*c.stop) {
+            stopAt = c.stop;
+            if (c.backup) dlg->answerMsg(c.answer);
+            EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
+            ModSetup::releasefolder();
+            dao::closeConnection(file);
+            stopAt.clear();
+            EXPECT_EQ(read(file), damaged);
+            dlg->shown.clear();
+        }
+        if (c.backup) dlg->answerMsg(c.answer);
+        ASSERT_TRUE(start(folder));
+        ASSERT_FALSE(said().empty());
+        const QString told = said().front().text;
+        EXPECT_EQ(said().front().title, QStringLiteral("Database Rollback"));
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QFileInfo(keptAs).fileName())) << told.toStdString();
+        EXPECT_EQ(managerOf(file), QString::fromLatin1(c.manager));
+        EXPECT_TRUE(ModSetup::isgamefile(file));
+        EXPECT_TRUE(ModSetup::damagedfile(file).isEmpty());
+        EXPECT_EQ(read(keptAs), damaged);
+        EXPECT_FALSE(QFile::exists(keptAs + QStringLiteral("-2")));
+        if (c.earlierKept) {
+            EXPECT_EQ(read(file + QStringLiteral(".damaged")), QByteArray(8192, 'e'));
+        }
+        // The player goes on: a day later the career stands.
+        MDIForm1::setDataFolder(folder);
+        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
+        const QDate day = dateOf(file);
+        EXPECT_TRUE(
+            EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { ModCalendar::updatecalendar(false); }));
+        ModSetup::releasefolder();
+        dao::closeConnection(file);
+        EXPECT_EQ(dateOf(file), day.addDays(1));
+    }
+    dao::setStepHook(nullptr);
+}
+
+// A full disk while the new career is made after "No": the player reads once
+// that the disk is full and nothing is loaded; with room again the new career
+// starts beside the kept backup.
+TEST_F(FrameDamagedFile, ANewCareerThatCannotBeMadeIsToldOnce)
+{
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QString folder = caseFolder(QStringLiteral("full"));
+    const QString file = folder + QStringLiteral("/zarvo.mdb");
+    const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+    write(backup, read(path(kGameFile)));
+    exec(backup, "PRAGMA journal_mode=DELETE");
+    {
+        FullDisk disk;
+        FullDisk::full = true;
+        dlg->shown.clear();
+        dlg->answerMsg(vb::vbNo);
+        dlg->answerInput(QStringLiteral("New Manager"));
+        start(folder);
+        const QStringList texts = dlg->texts();
+        EXPECT_EQ(texts.filter(QStringLiteral("disk is full")).size(), 1) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.filter(QStringLiteral("No current record")).isEmpty()) << texts.join('|').toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(backup + QStringLiteral(".kept")));
+    dlg->shown.clear();
+    dlg->answerInput(QStringLiteral("New Manager"));
+    ASSERT_TRUE(start(folder));
+    EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
+    EXPECT_TRUE(ModSetup::isgamefile(file));
+    EXPECT_TRUE(ModSetup::isgamefile(backup + QStringLiteral(".kept")));
 }
 
 // Between two events (the program idle) the game file alone is the whole

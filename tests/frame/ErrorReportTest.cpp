@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
@@ -178,6 +179,16 @@ protected:
             rs->Update();
         });
     }
+    void setHeavyweight1(const QString& text)
+    {
+        EventScope(QStringLiteral("test.change")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QStringLiteral("BoxMag"), dao::dbOpenDynaset);
+            rs->Edit();
+            rs->set(QStringLiteral("Heavyweight1"), text);
+            rs->Update();
+        });
+    }
     QString heavyweight1()
     {
         auto db = modDatabase::OpenDatabase(kGameFile);
@@ -207,6 +218,96 @@ TEST_F(FrameRollback, YesPutsTheBackupInPlaceAndShowsNoReport)
     fail();
     ASSERT_EQ(dlg->shown.size(), 2u);
     EXPECT_TRUE(dlg->shown[1].text.contains(QStringLiteral("Function: frmTelephone.cmdYes_Click")));
+}
+
+// The game file the rollback replaces is kept beside it, never over an
+// earlier kept file; a swap that cannot be made is told, the report follows
+// and the game file is unchanged; a stop after the file is kept leaves the
+// career as it was, and the next rollback goes through.
+TEST_F(FrameRollback, TheFileItReplacesIsKept)
+{
+    static QString backupPath;
+    const struct {
+        const char* what;
+        bool earlierKept;
+        // "" runs through; "refused": the backup goes before the swap;
+        // "replaced-kept": a stop once the file is kept, then a new start
+        const char* stop;
+        const char* keptAs;
+    } cases[] = {
+        {"kept", false, "", "zarvo.mdb.damaged"},
+        {"beside an earlier kept file", true, "", "zarvo.mdb.damaged-2"},
+        {"the swap refused", false, "refused", ""},
+        {"stopped once the file is kept", false, "replaced-kept", "zarvo.mdb.damaged"},
+    };
+    backupPath = path(kBackupFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("zarvo.mdb.*")}, QDir::Files))
+            QFile::remove(path(name));
+        setHeavyweight1(QStringLiteral("after the backup"));
+        dao::copyDatabase(path(kGameFile), path(kBackupFile));
+        if (c.earlierKept) {
+            QFile earlier(path(QStringLiteral("zarvo.mdb.damaged")));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write(QByteArray(4096, 'e'));
+        }
+        setHeavyweight1(QStringLiteral("replaced"));
+        dlg->shown.clear();
+        dlg->answerMsg(vb::vbYes);
+        if (QByteArray(c.stop) == "refused") {
+            // The backup is taken away once the file is kept: the rename fails.
+            dao::setStepHook([](const char* step) {
+                if (QByteArray(step) == "replaced-kept")
+                    QFile::rename(backupPath, backupPath + QStringLiteral(".away"));
+            });
+            fail();
+            dao::setStepHook(nullptr);
+            ASSERT_EQ(dlg->shown.size(), 3u);
+            EXPECT_TRUE(
+                dlg->shown[1].text.startsWith(QStringLiteral("The backup could not be put in place of the game file:")))
+                << dlg->shown[1].text.toStdString();
+            EXPECT_TRUE(dlg->shown[1].text.contains(QDir::toNativeSeparators(path(kGameFile))));
+            EXPECT_TRUE(dlg->shown[2].text.contains(QStringLiteral("Function: frmTelephone.cmdYes_Click")));
+            EXPECT_EQ(heavyweight1(), QStringLiteral("replaced"));
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvo.mdb.damaged"))));
+            QFile::rename(backupPath + QStringLiteral(".away"), backupPath);
+            continue;
+        }
+        if (*c.stop) {
+            // What a stop leaves once the file is kept and before the backup
+            // takes its place: the game file under a second name.
+            int why = 0;
+            ASSERT_FALSE(ModSetup::keepreplaced(path(kGameFile), &why).isEmpty());
+            dao::closeConnection(path(kGameFile));
+            // The next start: the career as it was, the backup still there.
+            ASSERT_EQ(ModSetup::preparefolder(dir.path()), QString());
+            ModSetup::setup();
+            EXPECT_EQ(heavyweight1(), QStringLiteral("replaced"));
+            EXPECT_TRUE(QFile::exists(path(kBackupFile)));
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvo.mdb.damaged"))));
+            dlg->shown.clear();
+            dlg->answerMsg(vb::vbYes);
+        }
+        fail();
+        ASSERT_EQ(dlg->shown.size(), 1u);
+        EXPECT_FALSE(QFile::exists(path(kBackupFile)));
+        EXPECT_EQ(heavyweight1(), QStringLiteral("after the backup"));
+        const QString kept = path(QLatin1String(c.keptAs));
+        ASSERT_TRUE(ModSetup::isgamefile(kept));
+        auto db = dao::EngineDb::open(kept);
+        EXPECT_EQ(db->OpenRecordset(QStringLiteral("BoxMag"))->get(QStringLiteral("Heavyweight1")).toString(),
+                  QStringLiteral("replaced"));
+        db->Close();
+        dao::closeConnection(kept);
+        if (c.earlierKept) {
+            QFile earlier(path(QStringLiteral("zarvo.mdb.damaged")));
+            ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+            EXPECT_EQ(earlier.readAll(), QByteArray(4096, 'e'));
+        }
+        ModSetup::releasefolder();
+    }
+    dao::setStepHook(nullptr);
 }
 
 // A backup that is not a whole game file is never swapped in: the game file
