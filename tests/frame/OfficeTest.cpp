@@ -263,10 +263,6 @@ class FrameOfficeInView : public MailFixture {};
 // opened and closed, also by a window's close box.
 TEST_F(FrameOfficeInView, TheLogoNeverComesInFrontOfTheOffice)
 {
-    // The start plays this test's career, not the folder an earlier test
-    // left with the main window (a new career there would ask for a name
-    // nobody gives, again and again).
-    MDIForm1::setDataFolder(QString());
     MDIForm1* main = MDIForm1::instance();
     main->resize(1024, 768);
     main->show();
