@@ -308,6 +308,16 @@ QDate gamedate(const QString& path)
     return date;
 }
 
+double kudos(const QString& path)
+{
+    Connection c(path);
+    double balance = 0;
+    if (c.db)
+        query(c.db, QStringLiteral("SELECT playerscore FROM GameData"),
+              [&](sqlite3_stmt* st) { balance = sqlite3_column_double(st, 0); });
+    return balance;
+}
+
 int bookedtonight(const QString& path)
 {
     Connection c(path);
@@ -366,12 +376,16 @@ ClassView classview(const QString& path, int weight, int cycleweek)
                                                              : QStringLiteral("rowid");
     std::vector<Ranked> rows;
     query(c.db,
-          QStringLiteral("SELECT manager, rank, gbfrank, booked, contractfights, player FROM \"") + table(weight) +
-              QStringLiteral("\" ORDER BY ") + order,
+          QStringLiteral("SELECT manager, rank, gbfrank, booked, contractfights, lastaction, player FROM \"") +
+              table(weight) + QStringLiteral("\" ORDER BY ") + order,
           [&](sqlite3_stmt* st) {
-              const Ranked r{text(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int(st, 2),
-                             sqlite3_column_int(st, 3), sqlite3_column_int(st, 4)};
-              if (sqlite3_column_int(st, 5) != 0) {
+              const Ranked r{text(st, 0),
+                             sqlite3_column_int(st, 1),
+                             sqlite3_column_int(st, 2),
+                             sqlite3_column_int(st, 3),
+                             sqlite3_column_int(st, 4),
+                             sqlite3_column_int(st, 5)};
+              if (sqlite3_column_int(st, 6) != 0) {
                   view.stable = true;
                   view.player = r;
               }

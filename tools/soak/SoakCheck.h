@@ -23,6 +23,8 @@ std::optional<Broken> check(const QString& path, const std::vector<QDate>& dates
 
 // The career record's game date (invalid when it cannot be read).
 QDate gamedate(const QString& path);
+// The Kudos balance (0 when it cannot be read).
+double kudos(const QString& path);
 // The boxers booked on this week's fight night, over every class.
 int bookedtonight(const QString& path);
 // The boxers of the player's stable booked on this week's fight night.
@@ -50,6 +52,7 @@ struct Ranked {
     int gbfrank = 0;
     int booked = 0;
     int contractfights = 0;
+    int lastaction = 0;  // his idle days
 };
 struct ClassView {
     bool stable = false;  // the player has a boxer in the class

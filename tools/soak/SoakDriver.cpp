@@ -2,6 +2,7 @@
 
 #include "calendar/ModCalendar.h"
 #include "calendar/ModGym.h"
+#include "files/ModFiles.h"
 #include "frame/GameState.h"
 #include "frame/ModEmailsOffers.h"
 #include "frame/ModSetup.h"
@@ -104,6 +105,7 @@ struct SoakDriver::State {
     void train(const ModGym::StableLine& line, double& kudos);
     bool bookFor(int weight, const QStringList& book);
     void keepBusy();
+    void financeData();
     void confirmBill();
     void ceremony(int year);
 };
@@ -238,23 +240,35 @@ void SoakDriver::State::setTraining()
     train(stable.lines.at(pick(0, static_cast<int>(stable.lines.size()) - 1)), stable.playerkudos);
 }
 
-// A boxer chosen in the gym, given a programme of 7, 14 or 21 days at random
-// levels (at least one ability trained) unless he is training or injured;
-// the balance pays the week's fee.
+// A boxer chosen in the gym, given a programme unless he is training or
+// injured. Well off, the player trains him one to three weeks at random levels
+// (at least one ability trained). Short of Kudos he waits until the boxer has
+// been idle for eighteen days (at thirty-one he would leave the stable) and
+// trains him one week in his cheapest ability at the basic level. The balance
+// shown must pay the week's fee.
 void SoakDriver::State::train(const ModGym::StableLine& line, double& kudos)
 {
     ModGym::Boxer b;
     if (!event("frmGym.lstFiles_Click", [&] { b = ModGym::showboxer(line); }) || !b.found) return;
     if (b.traininjury > 0 || b.traindays > 0) return;
-    // Short of Kudos he trains one ability at the basic level.
+    const bool welloff = kudos >= 5000;
+    if (!welloff && SoakCheck::classview(file, line.weight, 0).player.lastaction < 18) return;
     ModGym::Six levels{};
-    const bool frugal = kudos < 20000;
-    levels[static_cast<std::size_t>(pick(0, ModGym::Abilities - 1))] = frugal ? 1 : pick(1, 3);
-    for (int i = 0; i < ModGym::Abilities && !frugal; ++i)
-        if (chance(40)) levels[i] = pick(0, 3);
+    int days = 7;
+    if (welloff) {
+        levels[static_cast<std::size_t>(pick(0, ModGym::Abilities - 1))] = pick(1, 3);
+        for (int i = 0; i < ModGym::Abilities; ++i)
+            if (chance(40)) levels[i] = pick(0, 3);
+        days = 7 * pick(1, 3);
+    } else {
+        int cheapest = 0;
+        for (int i = 1; i < ModGym::Abilities; ++i)
+            if (ModGym::contribution(i, b.attributes[i], 1) < ModGym::contribution(cheapest, b.attributes[cheapest], 1))
+                cheapest = i;
+        levels[static_cast<std::size_t>(cheapest)] = 1;
+    }
     int cost = 0;
     for (int i = 0; i < ModGym::Abilities; ++i) cost += ModGym::contribution(i, b.attributes[i], levels[i]);
-    const int days = 7 * pick(1, 3);
     event("frmGym.cmdConfirm_Click", [&] {
         if (!ModGym::confirmrefusal(levels, kudos, cost).isEmpty()) return;
         if (ModGym::storeprogramme(line, levels, days, cost)) {
@@ -315,6 +329,19 @@ void SoakDriver::State::keepBusy()
     QStringList book;
     if (!event("frmTelephone.Form_Load", [&] { book = ModTelephone::phonebook(); })) return;
     for (const ModGym::StableLine& line : stable.lines) bookFor(line.weight, book);
+}
+
+// The developer panel's finance test data, one button at random: the month
+// figures emptied, a year of income and expenses, a year of last year's, or a
+// year of balances between -9999 and 9998.
+void SoakDriver::State::financeData()
+{
+    switch (pick(1, 4)) {
+        case 1: event("frmTest.cmdReset_Click", [] { ModFiles::resetfinance(); }); break;
+        case 2: event("frmTest.Command2_Click", [] { ModFiles::createfinance(); }); break;
+        case 3: event("frmTest.Command3_Click", [] { ModFiles::createhistory(); }); break;
+        default: event("frmTest.Command4_Click", [] { ModFiles::createbalance(); }); break;
+    }
 }
 
 // The fight bill: the player watches nothing (the nights stay unwatched), the
@@ -412,6 +439,7 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
         if (s.chance(10)) s.offerContract();
         if (s.chance(3)) s.setTraining();
         if (s.chance(25)) s.keepBusy();
+        if (s.pick(1, 1000) <= 5) s.financeData();
         if (!s.checked(before, {before})) return s.fig;
 
         // A night played: its bouts, and whether a boxer of the player's fought.
@@ -461,6 +489,7 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
         date = SoakCheck::gamedate(s.file);
         if (date > before) {
             ++s.fig.days;
+            if (date.day() == 1 && SoakCheck::kudos(s.file) < 0) ++s.fig.debts;
             stalled = 0;
         } else if (++stalled > 50) {
             s.fig.broken = SoakCheck::Broken{QStringLiteral("the calendar moves on"),

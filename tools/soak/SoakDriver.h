@@ -15,7 +15,8 @@
 // screens' handlers call, in the same units of work. He keeps his stable busy
 // (a programme in the gym for every idle boxer, a fight booked for every boxer
 // without one) and steps onto his boxers' fight nights with Advance Day, so
-// that he confirms their bill himself. After every event the game file is
+// that he confirms their bill himself. Now and then he fills the month figures
+// with the developer panel's test data. After every event the game file is
 // checked; the run stops at the first broken rule.
 class SoakDriver {
 public:
@@ -40,6 +41,8 @@ public:
         long long calls = 0, bookings = 0, offers = 0, programmes = 0, bills = 0, ceremonies = 0, boxes = 0;
         // The player's own nights: fight nights on which a boxer of his fought.
         long long nights = 0;
+        // Months that began with the Kudos below zero.
+        long long debts = 0;
         std::optional<SoakCheck::Broken> broken;
         QDate brokenday;
     };

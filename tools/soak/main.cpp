@@ -112,8 +112,9 @@ int soak(const Args& args)
         std::fflush(stdout);
     });
     std::printf(
-        "soak player calls %lld bookings %lld offers %lld programmes %lld bills %lld ceremonies %lld boxes %lld\n",
-        f.calls, f.bookings, f.offers, f.programmes, f.bills, f.ceremonies, f.boxes);
+        "soak player calls %lld bookings %lld offers %lld programmes %lld bills %lld ceremonies %lld boxes %lld "
+        "months-in-debt %lld\n",
+        f.calls, f.bookings, f.offers, f.programmes, f.bills, f.ceremonies, f.boxes, f.debts);
     if (f.broken) printBroken(f.brokenday, *f.broken);
     std::printf("soak years %d days %lld bouts %lld invariants-checked %lld player-nights %lld broken %d\n", f.years,
                 f.days, f.bouts, f.checks, f.nights, f.broken ? 1 : 0);
@@ -283,8 +284,10 @@ int crash(const Args& args)
         std::fflush(stdout);
     }
 
-    // A kill between the backup's two steps: copied whole, not yet renamed.
+    // A kill between the backup's two steps: copied whole, not yet renamed
+    // (on the first day, before any step, the file holds the day it held).
     if (broken == 0) {
+        const QDate at = SoakCheck::gamedate(file);
         const Child c =
             runChild(args, args.seed + 1000, folder,
                      aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-written")}, std::nullopt);
@@ -293,13 +296,14 @@ int crash(const Args& args)
             std::printf("crash: no backup was made\n%s", c.out.constData());
             return 1;
         }
+        const QDate from = c.from.isValid() ? c.from : at;
         if (!boxesExpected(c, {expect::none})) {
-        } else if (auto b = checkCopy(folder, {c.from, c.from.addDays(1)}, nullptr, true)) {
-            fault(c.from, *b);
+        } else if (auto b = checkCopy(folder, {from, from.addDays(1)}, nullptr, true)) {
+            fault(from, *b);
         } else {
             ++whole;
         }
-        std::printf("crash kill %d inside the backup copy from %s\n", kills, qPrintable(c.from.toString(Qt::ISODate)));
+        std::printf("crash kill %d inside the backup copy from %s\n", kills, qPrintable(from.toString(Qt::ISODate)));
         std::fflush(stdout);
     }
     // A backup is made by the first booking.
