@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -216,10 +217,11 @@ void SoakDriver::State::offerContract()
     ModEmails::OfferTerms terms;
     const int kind = pick(1, 10);
     if (kind <= 5) {
-        // Fair: every demand of his file met, and the cut he demands taken.
-        terms = {QString::number(boxer.wantfights > 0 ? pick(boxer.wantfights, 10) : pick(1, 10)),
-                 QString::number(boxer.wantrank > 0 ? boxer.wantrank : 200), QString::number(boxer.wantvalue),
-                 QString::number(boxer.wantpercent > 0 ? boxer.wantpercent : 30)};
+        // Fair: every demand of his file met, as far as the composer takes
+        // it, and the cut he demands taken.
+        terms = {QString::number(boxer.wantfights > 0 ? pick(std::min(boxer.wantfights, 10), 10) : pick(1, 10)),
+                 QString::number(boxer.wantrank > 0 ? std::min(boxer.wantrank, 200) : 200),
+                 QString::number(boxer.wantvalue), QString::number(boxer.wantpercent > 0 ? boxer.wantpercent : 30)};
     } else if (kind <= 7) {
         // Generous: more than any boxer asks, and no cut at all.
         terms = {QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("999999999"), QStringLiteral("0")};
