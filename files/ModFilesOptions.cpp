@@ -106,9 +106,7 @@ bool renameboxer(const BoxerEntry& entry)
         const QString answer = InputBox(prompt, QStringLiteral("Boxer Name Entry"), entry.text);
         switch (checkname(answer, entry.text)) {
             case NameAnswer::Empty: tryagain(QStringLiteral("Please Enter New Name or Press OK.")); continue;
-            case NameAnswer::BadCharacters:
-                tryagain(QStringLiteral("A name cannot contain $, tabs or control characters."));
-                continue;
+            case NameAnswer::BadCharacters: tryagain(kNameRefusal); continue;
             case NameAnswer::NoBlank:
                 tryagain(QStringLiteral("Please Enter New Name in SURNAME Firstname format."));
                 continue;

@@ -123,9 +123,8 @@ void newcareer(dao::Recordset& gamedata)
                    QStringLiteral("Please Try Again"));
         } else if (!acceptableName(name)) {
             // "$" breaks the lines of every e-mail that names him, and control
-            // characters have no place in a name shown on the screens.
-            MsgBox(QStringLiteral("A name cannot contain $, tabs or control characters."), vb::vbOKOnly,
-                   QStringLiteral("Please Try Again"));
+            // or invisible characters have no place in a name shown on the screens.
+            MsgBox(kNameRefusal, vb::vbOKOnly, QStringLiteral("Please Try Again"));
             name.clear();
         }
     }

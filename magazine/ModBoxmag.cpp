@@ -9,6 +9,7 @@
 #include "platform/VbText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ModBoxmag {
 
@@ -223,6 +224,12 @@ QStringList details(Magazine& mag)
 // ---------------------------------------------------------------------------
 // Ratings
 
+namespace {
+// The widths of a rating's name, nation, record and champion mark, each filled
+// with blanks (or cut) to its width.
+constexpr std::array<int, 4> kRatingWidths = {25, 20, 12, 18};
+}  // namespace
+
 QString championmark(int rank, int gbfrank)
 {
     if (rank == 1 && gbfrank == 1) return QStringLiteral("* UBC/DOD Champion");
@@ -239,8 +246,9 @@ QString ratingrow(const dao::Recordset& rs)
     const QString nation = QStringLiteral("(") + rs.get(QStringLiteral("nation")).toString() + QStringLiteral(")");
     const QString record = CStr(f.wins) + QStringLiteral("-") + CStr(f.losses) + QStringLiteral("-") + CStr(f.draws) +
                            QStringLiteral("(") + CStr(f.kos) + QStringLiteral(")");
-    return scorekey(boxerscore(f), 4) + QStringLiteral("\t") + column(name, 25) + column(nation, 20) +
-           column(record, 12) + column(championmark(f.rank, f.gbfrank), 18);
+    return scorekey(boxerscore(f), 4) + QStringLiteral("\t") + column(name, kRatingWidths[0]) +
+           column(nation, kRatingWidths[1]) + column(record, kRatingWidths[2]) +
+           column(championmark(f.rank, f.gbfrank), kRatingWidths[3]);
 }
 
 QStringList ratingcolumns(const QString& line)
@@ -256,9 +264,10 @@ QStringList ratingcolumns(const QString& line)
     const QString rest = line.mid(close + 2);
     QStringList columns{line.left(close + 1)};
     qsizetype at = 0;
-    for (const int width : {25, 20, 12}) {
-        columns << trimmed(rest.mid(at, width));
-        at += width;
+    // The name, the nation and the record at their widths; the mark is the rest.
+    for (std::size_t k = 0; k + 1 < kRatingWidths.size(); ++k) {
+        columns << trimmed(rest.mid(at, kRatingWidths[k]));
+        at += kRatingWidths[k];
     }
     columns << trimmed(rest.mid(at));
     return columns;

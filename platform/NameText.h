@@ -9,3 +9,6 @@
 // name is shown in. Line and paragraph separators break lines as a control
 // character does. Half of a surrogate pair on its own is no character at all.
 bool NameHasRefusedCharacter(const QString& name);
+
+// What the player is told when a name he typed is refused for its characters.
+inline const QString kNameRefusal = QStringLiteral("A name cannot contain $, tabs, control or invisible characters.");

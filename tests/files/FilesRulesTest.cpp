@@ -313,7 +313,7 @@ TEST_F(FilesRules, RenameStoresWhatTheAnswerSaysAndRefusesWhatBreaksNames)
     };
     const char* again = "Please Enter New Name or Press OK.";
     const char* format = "Please Enter New Name in SURNAME Firstname format.";
-    const char* bad = "A name cannot contain $, tabs or control characters.";
+    const char* bad = "A name cannot contain $, tabs, control or invisible characters.";
     const Case cases[] = {
         {{"SMITH John   "}, "SMITH", "John", {}},
         {{"SMITH  John"}, "SMITH", "John", {}},

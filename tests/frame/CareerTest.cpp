@@ -326,7 +326,7 @@ TEST_F(FrameCareer, ANameWithALineBreakOrControlCharacterIsAskedAgain)
     EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Zoë O'Brien"));
     int refusals = 0;
     for (const auto& shown : dlg->shown)
-        if (shown.text == QStringLiteral("A name cannot contain $, tabs or control characters.")) {
+        if (shown.text == QStringLiteral("A name cannot contain $, tabs, control or invisible characters.")) {
             ++refusals;
             EXPECT_EQ(shown.title, QStringLiteral("Please Try Again"));
             EXPECT_EQ(shown.style, vb::vbOKOnly);

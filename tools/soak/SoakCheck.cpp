@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace SoakCheck {
@@ -127,8 +128,11 @@ std::optional<Broken> classRules(sqlite3* db, int c)
         {"the four offer fields all -1 or all an offer",
          "(contractfightsoffer = -1) + (contractrankoffer = -1) + (contractvalueoffer = -1) + "
          "(contractpercentoffer = -1) NOT IN (0, 4)"},
-        {"out of contract: contract terms and value 0",
-         "contractfights = 0 AND (contractrank <> 0 OR contractvalue <> 0 OR contractpercent <> 0 OR value <> 0)"},
+        // A boxer whose contract ends by its date still fights the bout booked
+        // before: its purse goes to his value, so his value need not be 0.
+        {"out of contract: contract terms 0",
+         "contractfights = 0 AND (contractrank <> 0 OR contractvalue <> 0 OR contractpercent <> 0)"},
+        {"value not negative", "value < 0 OR previousvalue < 0"},
         {"under contract: no demands",
          "contractfights > 0 AND (wantfights <> 0 OR wantrank <> 0 OR wantvalue <> 0 OR wantpercent <> 0)"},
         {"contract fields within their ranges",
@@ -188,6 +192,17 @@ QStringList monthFields()
     return f;
 }
 
+// The least a month figure may hold. A balance is the Kudos at a month's
+// close, and the Kudos may run below zero (a bill larger than the balance is
+// charged all the same); income and expenses are never below zero, and -1
+// marks a month without a figure. The running month always has figures.
+double lowest(const QString& field)
+{
+    if (field.startsWith(QLatin1String("balance"))) return -std::numeric_limits<double>::infinity();
+    if (field.startsWith(QLatin1String("current"))) return 0;
+    return -1;
+}
+
 std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
 {
     long long rows = 0;
@@ -208,7 +223,8 @@ std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
             if (sqlite3_column_type(st, 2) == SQLITE_NULL) score = std::nan("");
             for (int i = 0; i < fields.size(); ++i) {
                 const double v = sqlite3_column_double(st, 3 + i);
-                if (sqlite3_column_type(st, 3 + i) == SQLITE_NULL || v != std::floor(v) || v < -1)
+                if (sqlite3_column_type(st, 3 + i) == SQLITE_NULL || !std::isfinite(v) || v != std::floor(v) ||
+                    v < lowest(fields[i]))
                     figures << fields[i] + QStringLiteral("=") + text(st, 3 + i);
             }
         }))
@@ -228,7 +244,7 @@ std::optional<Broken> careerRules(sqlite3* db, const std::vector<QDate>& dates)
     if (!std::isfinite(score))
         return broken(QStringLiteral("playerscore finite"), QStringLiteral("GameData: playerscore %1").arg(score));
     if (!figures.isEmpty())
-        return broken(QStringLiteral("month figures whole and at least -1"),
+        return broken(QStringLiteral("month figures whole, income and expenses at least -1"),
                       QStringLiteral("GameData: ") + figures.join(QStringLiteral(", ")));
     return std::nullopt;
 }
@@ -292,6 +308,16 @@ QDate gamedate(const QString& path)
     return date;
 }
 
+double kudos(const QString& path)
+{
+    Connection c(path);
+    double balance = 0;
+    if (c.db)
+        query(c.db, QStringLiteral("SELECT playerscore FROM GameData"),
+              [&](sqlite3_stmt* st) { balance = sqlite3_column_double(st, 0); });
+    return balance;
+}
+
 int bookedtonight(const QString& path)
 {
     Connection c(path);
@@ -303,16 +329,74 @@ int bookedtonight(const QString& path)
     return n;
 }
 
-std::vector<int> freeboxers(const QString& path, int weight)
+int playerbookedtonight(const QString& path)
 {
     Connection c(path);
-    std::vector<int> ranks;
-    if (c.db)
+    int n = 0;
+    if (!c.db) return 0;
+    for (int cls = 1; cls <= ModWeightCount::ClassCount; ++cls)
         query(c.db,
-              QStringLiteral("SELECT rank FROM \"") + table(weight) +
-                  QStringLiteral("\" WHERE contractfights = 0 AND player = 0 ORDER BY rank"),
-              [&](sqlite3_stmt* st) { ranks.push_back(sqlite3_column_int(st, 0)); });
+              QStringLiteral("SELECT count(*) FROM \"") + table(cls) +
+                  QStringLiteral("\" WHERE booked = 1 AND player <> 0"),
+              [&](sqlite3_stmt* st) { n += sqlite3_column_int(st, 0); });
+    return n;
+}
+
+std::vector<FreeBoxer> freeboxers(const QString& path, int weight)
+{
+    Connection c(path);
+    std::vector<FreeBoxer> ranks;
+    if (!c.db) return ranks;
+    int best = 90;
+    for (int cls = 1; cls <= ModWeightCount::ClassCount; ++cls)
+        query(c.db,
+              QStringLiteral("SELECT min(rank, gbfrank) FROM \"") + table(cls) + QStringLiteral("\" WHERE player <> 0"),
+              [&](sqlite3_stmt* st) {
+                  if (sqlite3_column_type(st, 0) != SQLITE_NULL) best = std::min(best, sqlite3_column_int(st, 0));
+              });
+    query(c.db,
+          QStringLiteral("SELECT rank, wantfights, wantrank, wantvalue, wantpercent FROM \"") + table(weight) +
+              QStringLiteral(
+                  "\" WHERE contractfights = 0 AND (player <> 0 OR (rank + gbfrank) / 2.0 >= %1) ORDER BY rank")
+                  .arg(best),
+          [&](sqlite3_stmt* st) {
+              ranks.push_back({sqlite3_column_int(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int(st, 2),
+                               sqlite3_column_int64(st, 3), sqlite3_column_int(st, 4)});
+          });
     return ranks;
+}
+
+ClassView classview(const QString& path, int weight, int cycleweek)
+{
+    Connection c(path);
+    ClassView view;
+    if (!c.db) return view;
+    const QString order = cycleweek == 1 || cycleweek == 3   ? QStringLiteral("rank")
+                          : cycleweek == 2 || cycleweek == 4 ? QStringLiteral("gbfrank")
+                                                             : QStringLiteral("rowid");
+    std::vector<Ranked> rows;
+    query(c.db,
+          QStringLiteral("SELECT manager, rank, gbfrank, booked, contractfights, lastaction, player FROM \"") +
+              table(weight) + QStringLiteral("\" ORDER BY ") + order,
+          [&](sqlite3_stmt* st) {
+              const Ranked r{text(st, 0),
+                             sqlite3_column_int(st, 1),
+                             sqlite3_column_int(st, 2),
+                             sqlite3_column_int(st, 3),
+                             sqlite3_column_int(st, 4),
+                             sqlite3_column_int(st, 5)};
+              if (sqlite3_column_int(st, 6) != 0) {
+                  view.stable = true;
+                  view.player = r;
+              }
+              rows.push_back(r);
+          });
+    // The last row of each manager is the one his answer is about.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (std::none_of(view.answered.begin(), view.answered.end(),
+                         [&](const Ranked& r) { return r.manager == it->manager; }))
+            view.answered.push_back(*it);
+    return view;
 }
 
 }  // namespace SoakCheck

@@ -2,6 +2,7 @@
 
 #include "calendar/ModCalendar.h"
 #include "calendar/ModGym.h"
+#include "files/ModFiles.h"
 #include "frame/GameState.h"
 #include "frame/ModEmailsOffers.h"
 #include "frame/ModSetup.h"
@@ -20,7 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 struct SoakDriver::State {
@@ -32,6 +35,8 @@ struct SoakDriver::State {
     // What the rules asked of the screens.
     int awardsyear = 0;
     bool ringing = false;
+    // The Friday warning of the player's fights tomorrow.
+    bool warned = false;
     std::optional<OfferDraft> draft;
     std::optional<GameError> failure;
     QString failedHandler;
@@ -43,16 +48,25 @@ struct SoakDriver::State {
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
     bool chance(int percent) { return pick(1, 100) <= percent; }
 
+    // The events run so far, and how many had run at the last check: only an
+    // event writes to the game file.
+    long long events = 0;
+    long long checkedAt = -1;
+
     // One event, as a screen's handler runs it. False when it failed.
     template <class F>
     bool event(const char* handler, F&& body)
     {
+        ++events;
         EventScope(QString::fromLatin1(handler)).run(std::forward<F>(body));
         return !failure;
     }
 
+    // The game file checked, unless no event has run since it last was.
     bool checked(const QDate& day, const std::vector<QDate>& dates)
     {
+        if (events == checkedAt) return true;
+        checkedAt = events;
         ++fig.checks;
         fig.boxes = dialogs->boxes;
         if (auto b = SoakCheck::check(file, dates)) {
@@ -89,6 +103,10 @@ struct SoakDriver::State {
     bool bookFight();
     void offerContract();
     void setTraining();
+    void train(const ModGym::StableLine& line, double& kudos);
+    bool bookFor(int weight, const QStringList& book);
+    void keepBusy();
+    void financeData();
     void confirmBill();
     void ceremony(int year);
 };
@@ -184,24 +202,33 @@ bool SoakDriver::State::bookFight()
     return true;
 }
 
-// The composer opened for a boxer, sent with generous or random terms.
+// The composer opened for a boxer, sent with fair, generous or random terms.
 void SoakDriver::State::offerContract()
 {
     draft.reset();
-    // Mostly a boxer out of contract, now and then anybody.
+    // Mostly a boxer who may sign, now and then anybody.
     const int weight = pick(1, ModWeightCount::ClassCount);
-    int rank = pick(1, 100);
-    const std::vector<int> free = SoakCheck::freeboxers(file, weight);
+    SoakCheck::FreeBoxer boxer{pick(1, 100)};
+    const std::vector<SoakCheck::FreeBoxer> free = SoakCheck::freeboxers(file, weight);
     if (!free.empty() && chance(80))
-        rank = free.at(static_cast<std::size_t>(pick(0, static_cast<int>(free.size()) - 1)));
-    if (!event("frmFile.cmdOffer_Click", [&] { ModEmails::writeemail(weight, rank); }) || !draft) return;
+        boxer = free.at(static_cast<std::size_t>(pick(0, static_cast<int>(free.size()) - 1)));
+    if (!event("frmFile.cmdOffer_Click", [&] { ModEmails::writeemail(weight, boxer.rank); }) || !draft) return;
     const OfferDraft d = *draft;
-    // Half the offers are generous (every demand met), half drawn at random.
-    ModEmails::OfferTerms terms{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("999999999"),
-                                QStringLiteral("0")};
-    if (chance(50))
+    ModEmails::OfferTerms terms;
+    const int kind = pick(1, 10);
+    if (kind <= 5) {
+        // Fair: every demand of his file met, as far as the composer takes
+        // it, and the cut he demands taken.
+        terms = {QString::number(boxer.wantfights > 0 ? pick(std::min(boxer.wantfights, 10), 10) : pick(1, 10)),
+                 QString::number(boxer.wantrank > 0 ? std::min(boxer.wantrank, 200) : 200),
+                 QString::number(boxer.wantvalue), QString::number(boxer.wantpercent > 0 ? boxer.wantpercent : 30)};
+    } else if (kind <= 7) {
+        // Generous: more than any boxer asks, and no cut at all.
+        terms = {QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("999999999"), QStringLiteral("0")};
+    } else {
         terms = {QString::number(pick(1, 10)), QString::number(pick(2, 200)), QString::number(pick(0, 2000000)),
                  QString::number(pick(0, 100))};
+    }
     ++fig.offers;
     event("frmWriteEmail.cmdSend_Click", [&] { ModEmails::sendoffer(d.offerclass, d.offerrow, terms, d.offermail); });
     draft.reset();
@@ -212,21 +239,111 @@ void SoakDriver::State::setTraining()
 {
     ModGym::Stable stable;
     if (!event("frmGym.Form_Activate", [&] { stable = ModGym::stablelist(); }) || stable.lines.empty()) return;
-    const ModGym::StableLine line = stable.lines.at(pick(0, static_cast<int>(stable.lines.size()) - 1));
+    train(stable.lines.at(pick(0, static_cast<int>(stable.lines.size()) - 1)), stable.playerkudos);
+}
+
+// A boxer chosen in the gym, given a programme unless he is training or
+// injured. Well off, the player trains him one to three weeks at random levels
+// (at least one ability trained). Short of Kudos he waits until the boxer has
+// been idle for eighteen days (at thirty-one he would leave the stable) and
+// trains him one week in his cheapest ability at the basic level. The balance
+// shown must pay the week's fee.
+void SoakDriver::State::train(const ModGym::StableLine& line, double& kudos)
+{
     ModGym::Boxer b;
     if (!event("frmGym.lstFiles_Click", [&] { b = ModGym::showboxer(line); }) || !b.found) return;
     if (b.traininjury > 0 || b.traindays > 0) return;
+    const bool welloff = kudos >= 5000;
+    if (!welloff && SoakCheck::classview(file, line.weight, 0).player.lastaction < 18) return;
     ModGym::Six levels{};
-    int cost = 0;
-    for (int i = 0; i < ModGym::Abilities; ++i) {
-        levels[i] = pick(0, 3);
-        cost += ModGym::contribution(i, b.attributes[i], levels[i]);
+    int days = 7;
+    if (welloff) {
+        levels[static_cast<std::size_t>(pick(0, ModGym::Abilities - 1))] = pick(1, 3);
+        for (int i = 0; i < ModGym::Abilities; ++i)
+            if (chance(40)) levels[i] = pick(0, 3);
+        days = 7 * pick(1, 3);
+    } else {
+        int cheapest = 0;
+        for (int i = 1; i < ModGym::Abilities; ++i)
+            if (ModGym::contribution(i, b.attributes[i], 1) < ModGym::contribution(cheapest, b.attributes[cheapest], 1))
+                cheapest = i;
+        levels[static_cast<std::size_t>(cheapest)] = 1;
     }
-    const int days = 7 * pick(1, 3);
+    int cost = 0;
+    for (int i = 0; i < ModGym::Abilities; ++i) cost += ModGym::contribution(i, b.attributes[i], levels[i]);
     event("frmGym.cmdConfirm_Click", [&] {
-        if (!ModGym::confirmrefusal(levels, stable.playerkudos, cost).isEmpty()) return;
-        if (ModGym::storeprogramme(line, levels, days, cost)) ++fig.programmes;
+        if (!ModGym::confirmrefusal(levels, kudos, cost).isEmpty()) return;
+        if (ModGym::storeprogramme(line, levels, days, cost)) {
+            ++fig.programmes;
+            kudos -= cost;
+        }
     });
+}
+
+// A fight for the stable's boxer of a class who has none booked: the player
+// reads the rankings for an opponent whose manager is in the phone book, who
+// is free and under contract and within ten places of his boxer in one
+// federation, calls that manager and books a date at random.
+bool SoakDriver::State::bookFor(int weight, const QStringList& book)
+{
+    ModTelephone::Conversation c;
+    if (!event("frmTelephone.cmdHangup_Click", [&] { ModTelephone::reset(c); })) return false;
+    const SoakCheck::ClassView view = SoakCheck::classview(file, weight, c.cycleweek);
+    if (!view.stable || view.player.booked > 0 || view.player.contractfights == 0) return false;
+    struct Choice {
+        int index;
+        int federation;  // 0 the DOD, 1 the UBC
+    };
+    std::vector<Choice> choices;
+    for (const SoakCheck::Ranked& opp : view.answered) {
+        const int index = static_cast<int>(book.indexOf(opp.manager));
+        if (index <= 0 || opp.manager == c.playermanager || opp.booked > 0 || opp.contractfights == 0) continue;
+        if (std::abs(view.player.gbfrank - opp.gbfrank) <= 10) choices.push_back({index, 0});
+        if (std::abs(view.player.rank - opp.rank) <= 10) choices.push_back({index, 1});
+    }
+    if (choices.empty()) return false;
+    const Choice choice = choices.at(static_cast<std::size_t>(pick(0, static_cast<int>(choices.size()) - 1)));
+    if (!event("frmTelephone.cmdCall_Click", [&] { ModTelephone::placeCall(c); })) return false;
+    for (int rings = 0; rings < 10; ++rings) {
+        bool answered = false;
+        if (!event("frmTelephone.tmrCall_Timer", [&] { answered = ModTelephone::ringTick(c); })) return false;
+        if (answered) break;
+    }
+    if (!event("frmTelephone.tmrCall_Timer", [&] { ModTelephone::answered(c, choice.index, book.at(choice.index)); }))
+        return false;
+    ModTelephone::StepAnswer a;
+    if (!event("frmTelephone.lstFiles2_Click", [&] { a = ModTelephone::weightStep(c, weight); }) || !a.ok) return false;
+    if (!event("frmTelephone.lstFiles3_Click", [&] { a = ModTelephone::termsStep(c, choice.federation); }) || !a.ok)
+        return false;
+    if (a.menu.size() < 2) return false;
+    const int date = pick(1, static_cast<int>(a.menu.size()) - 1);
+    ++fig.bookings;
+    return event("frmTelephone.lstFiles4_Click", [&] { ModTelephone::confirmBooking(c, date); });
+}
+
+// The stable kept busy: in the gym every boxer neither training nor injured
+// gets a programme, and on the telephone every boxer without a fight gets one.
+void SoakDriver::State::keepBusy()
+{
+    ModGym::Stable stable;
+    if (!event("frmGym.Form_Activate", [&] { stable = ModGym::stablelist(); }) || stable.lines.empty()) return;
+    for (const ModGym::StableLine& line : stable.lines) train(line, stable.playerkudos);
+    QStringList book;
+    if (!event("frmTelephone.Form_Load", [&] { book = ModTelephone::phonebook(); })) return;
+    for (const ModGym::StableLine& line : stable.lines) bookFor(line.weight, book);
+}
+
+// The developer panel's finance test data, one button at random: the month
+// figures emptied, a year of income and expenses, a year of last year's, or a
+// year of balances between -9999 and 9998.
+void SoakDriver::State::financeData()
+{
+    switch (pick(1, 4)) {
+        case 1: event("frmTest.cmdReset_Click", [] { ModFiles::resetfinance(); }); break;
+        case 2: event("frmTest.Command2_Click", [] { ModFiles::createfinance(); }); break;
+        case 3: event("frmTest.Command3_Click", [] { ModFiles::createhistory(); }); break;
+        default: event("frmTest.Command4_Click", [] { ModFiles::createbalance(); }); break;
+    }
 }
 
 // The fight bill: the player watches nothing (the nights stay unwatched), the
@@ -280,7 +397,9 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
     s.file = GamePath(kGameFile);
     // A name with quotes, SQL and letters beyond ASCII: every mail, history
     // line and list of the years shows it.
-    s.dialogs = std::make_shared<SoakDialogs>(s.rng, QStringLiteral("Séan O'Soak \"'); DROP TABLE GameData;--\""));
+    s.dialogs = std::make_shared<SoakDialogs>(
+        s.rng, SoakDialogs::Options{QStringLiteral("Séan O'Soak \"'); DROP TABLE GameData;--\""), s.opt.answerNo,
+                                    s.opt.announce});
     setDialogs(s.dialogs);
     EventScope::setFailureHandler([&s](const QString& handler, const GameError& error) {
         if (!s.failure) {
@@ -291,6 +410,10 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
     OfficeEvents& ev = OfficeEvents::instance();
     s.links.push_back(QObject::connect(&ev, &OfficeEvents::awardsStarted, [&s](int year) { s.awardsyear = year; }));
     s.links.push_back(QObject::connect(&ev, &OfficeEvents::phoneRinging, [&s](bool on) { s.ringing = on; }));
+    s.links.push_back(QObject::connect(&ev, &OfficeEvents::noticePosted, [&s](const QString& text) {
+        if (text.endsWith(QLatin1String("fight is tomorrow!")) || text.endsWith(QLatin1String("fighting tomorrow!")))
+            s.warned = true;
+    }));
     s.links.push_back(QObject::connect(&ev, &OfficeEvents::composerOpened, [&s](const OfferDraft& d) { s.draft = d; }));
 
     // The start, as the main window runs it.
@@ -317,14 +440,23 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
             }
         if (s.chance(10)) s.offerContract();
         if (s.chance(3)) s.setTraining();
+        if (s.chance(25)) s.keepBusy();
+        if (s.pick(1, 1000) <= 5) s.financeData();
         if (!s.checked(before, {before})) return s.fig;
 
+        // A night played: its bouts, and whether a boxer of the player's fought.
+        const auto night = [&s](const std::function<void()>& play) {
+            const int booked = SoakCheck::bookedtonight(s.file);
+            const int mine = booked > 0 ? SoakCheck::playerbookedtonight(s.file) : 0;
+            play();
+            if (booked == 0) return;
+            s.fig.bouts += (booked - SoakCheck::bookedtonight(s.file)) / 2;
+            if (mine > SoakCheck::playerbookedtonight(s.file)) ++s.fig.nights;
+        };
         bool billed = false;
         s.event("frmCalendar.cmdAdvance_Click", [&billed] { billed = ModCalendar::nightpending(); });
         if (billed) {
-            const int booked = SoakCheck::bookedtonight(s.file);
-            s.confirmBill();
-            s.fig.bouts += (booked - SoakCheck::bookedtonight(s.file)) / 2;
+            night([&s] { s.confirmBill(); });
             if (!s.checked(before, {before})) return s.fig;
         }
         if (s.opt.announce) {
@@ -335,18 +467,31 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
             const int awards = s.awardsyear;
             s.awardsyear = 0;
             s.ceremony(awards);
+        } else if ((s.warned && s.chance(90)) || s.chance(3)) {
+            // Told that his boxers fight tomorrow, the player steps by hand
+            // onto the night and confirms its bill himself; now and then he
+            // steps by hand on any day.
+            s.warned = false;
+            s.event("frmCalendar.cmdAdvance_Click", [] { ModCalendar::updatecalendar(false); });
         } else {
-            const int booked = before.addDays(1).dayOfWeek() == 6 ? SoakCheck::bookedtonight(s.file) : 0;
-            s.event("frmOffice.Timer1_Timer", [] {
-                ModCalendar::displaycalendar();
-                ModCalendar::updatecalendar(true);
-            });
-            if (booked > 0) s.fig.bouts += (booked - SoakCheck::bookedtonight(s.file)) / 2;
+            s.warned = false;
+            const bool saturday = before.addDays(1).dayOfWeek() == 6;
+            const auto tick = [&s] {
+                s.event("frmOffice.Timer1_Timer", [] {
+                    ModCalendar::displaycalendar();
+                    ModCalendar::updatecalendar(true);
+                });
+            };
+            if (saturday)
+                night(tick);
+            else
+                tick();
         }
         if (!s.checked(before, {before, before.addDays(1)})) return s.fig;
         date = SoakCheck::gamedate(s.file);
         if (date > before) {
             ++s.fig.days;
+            if (date.day() == 1 && SoakCheck::kudos(s.file) < 0) ++s.fig.debts;
             stalled = 0;
         } else if (++stalled > 50) {
             s.fig.broken = SoakCheck::Broken{QStringLiteral("the calendar moves on"),

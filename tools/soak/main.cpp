@@ -1,18 +1,26 @@
 // The soak and the crash test of a career.
 //
-//   ringwright_soak soak  [--years N] [--seed N] [--folder DIR]
+//   ringwright_soak soak  [--years N] [--seed N] [--folder DIR] [--answer-no]
 //       plays N game years headless from a new career in DIR (a temporary
 //       folder by default), checking the game file after every event; one
-//       line per game year, then
-//       "soak years <n> days <n> bouts <n> invariants-checked <n> broken <0|1>".
-//   ringwright_soak crash [--kills N] [--seed N] [--folder DIR]
+//       line per game year, then "soak years <n> days <n> bouts <n>
+//       invariants-checked <n> player-nights <n> broken <0|1>", where
+//       player-nights counts the nights on which a boxer of the player's fought.
+//   ringwright_soak crash [--kills N] [--seed N] [--folder DIR] [--answer-no]
 //       runs the soak in a child process and kills it (SIGKILL) N times at a
 //       random moment of a day step, then once between the two steps of a
 //       backup copy and once between each two steps of the start's rollback
 //       onto that backup. Each child starts on exactly what the kill before
 //       left; after each kill a copy of the files is checked (the game file
 //       holds a whole day, the backup a whole career, a rollback the
-//       backup's career), then "crash kills <n> whole-days <n> broken <n>".
+//       backup's career), and the boxes of each child's start are counted: a
+//       box its start had no cause to show is a fault. Then "crash kills <n>
+//       whole-days <n> start-boxes <n> broken <n>".
+//   --answer-no answers No whenever the start offers the backup. The crash
+//       test then, in place of the rollback's kills, damages the game file
+//       (No leaves it and the backup as they were) and removes it (No keeps
+//       the backup under a name of its own and starts a new career; a kill
+//       once the backup is kept, then the next start).
 //   --die-at STEP (soak) stops the child (SIGKILL) when that step of a
 //       backup copy or rollback has just been made.
 #include "tools/soak/SoakCheck.h"
@@ -21,6 +29,7 @@
 #include "platform/Dao.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +49,7 @@ struct Args {
     std::uint64_t seed = 20070101;
     QString folder;
     bool announce = false;
+    bool answerNo = false;
     QString dieAt;
 };
 
@@ -51,6 +61,10 @@ bool parse(const QStringList& a, Args& out)
         const QString k = a.at(i);
         if (k == QLatin1String("--announce")) {
             out.announce = true;
+            continue;
+        }
+        if (k == QLatin1String("--answer-no")) {
+            out.answerNo = true;
             continue;
         }
         if (i + 1 >= a.size()) return false;
@@ -91,18 +105,19 @@ int soak(const Args& args)
     }
     QTemporaryDir temp;
     const QString folder = args.folder.isEmpty() ? temp.path() : args.folder;
-    SoakDriver driver({folder, args.seed, args.years, args.announce});
+    SoakDriver driver({folder, args.seed, args.years, args.announce, args.answerNo});
     const SoakDriver::Figures f = driver.run([](const SoakDriver::Figures& so_far, int year) {
-        std::printf("soak year %d days %lld bouts %lld invariants-checked %lld\n", year, so_far.days, so_far.bouts,
-                    so_far.checks);
+        std::printf("soak year %d days %lld bouts %lld invariants-checked %lld player-nights %lld\n", year, so_far.days,
+                    so_far.bouts, so_far.checks, so_far.nights);
         std::fflush(stdout);
     });
     std::printf(
-        "soak player calls %lld bookings %lld offers %lld programmes %lld bills %lld ceremonies %lld boxes %lld\n",
-        f.calls, f.bookings, f.offers, f.programmes, f.bills, f.ceremonies, f.boxes);
+        "soak player calls %lld bookings %lld offers %lld programmes %lld bills %lld ceremonies %lld boxes %lld "
+        "months-in-debt %lld\n",
+        f.calls, f.bookings, f.offers, f.programmes, f.bills, f.ceremonies, f.boxes, f.debts);
     if (f.broken) printBroken(f.brokenday, *f.broken);
-    std::printf("soak years %d days %lld bouts %lld invariants-checked %lld broken %d\n", f.years, f.days, f.bouts,
-                f.checks, f.broken ? 1 : 0);
+    std::printf("soak years %d days %lld bouts %lld invariants-checked %lld player-nights %lld broken %d\n", f.years,
+                f.days, f.bouts, f.checks, f.nights, f.broken ? 1 : 0);
     return f.broken ? 1 : 0;
 }
 
@@ -131,6 +146,9 @@ struct Child {
     QByteArray out;
     bool killed = false;  // ended by SIGKILL, its own or the parent's
     QDate from;           // the day being stepped when it ended
+    // The boxes its start showed ("<title>: <first line>"), before its first
+    // day step.
+    QStringList startBoxes;
 };
 
 Child runChild(const Args& args, std::uint64_t seed, const QString& folder, QStringList extra,
@@ -139,6 +157,7 @@ Child runChild(const Args& args, std::uint64_t seed, const QString& folder, QStr
     Child c;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (args.answerNo) extra << QStringLiteral("--answer-no");
     child.start(QCoreApplication::applicationFilePath(),
                 QStringList{QStringLiteral("soak"), QStringLiteral("--seed"), QString::number(seed),
                             QStringLiteral("--folder"), folder, QStringLiteral("--announce")} +
@@ -159,10 +178,58 @@ Child runChild(const Args& args, std::uint64_t seed, const QString& folder, QStr
     child.waitForFinished(-1);
     c.out += child.readAllStandardOutput();
     c.killed = child.exitStatus() == QProcess::CrashExit;
-    (void)args;
-    for (const QByteArray& line : c.out.split('\n'))
-        if (line.startsWith("step ")) c.from = QDate::fromString(QString::fromLatin1(line.mid(5)), Qt::ISODate);
+    bool started = false;
+    for (const QByteArray& line : c.out.split('\n')) {
+        if (line.startsWith("step ")) {
+            started = true;
+            c.from = QDate::fromString(QString::fromLatin1(line.mid(5)), Qt::ISODate);
+        } else if (line.startsWith("box ") && !started) {
+            c.startBoxes << QString::fromUtf8(line.mid(4));
+        }
+    }
     return c;
+}
+
+// The boxes a start may show, by what was done to the folder before it.
+namespace expect {
+// A career taken up as it was left: no box at all.
+const QStringList none;
+// A new career: the manager's name and the offer of the guide.
+const QStringList newCareer = {QStringLiteral("Management Name Entry:"), QStringLiteral("Welcome New Manager:")};
+// A damaged or missing game file, or a rollback cut short: the start's
+// question and messages about the game file and its backup.
+const QStringList rollback = {QStringLiteral("Database Rollback:")};
+}  // namespace expect
+
+// The first box of the child's start that none of the lists allows.
+std::optional<QString> unexpectedBox(const Child& c, const std::vector<QStringList>& allowed)
+{
+    for (const QString& box : c.startBoxes) {
+        bool known = false;
+        for (const QStringList& list : allowed)
+            for (const QString& prefix : list) known = known || box.startsWith(prefix);
+        if (!known) return box;
+    }
+    return std::nullopt;
+}
+
+// Replaces the game file by one that is no longer a database, its log gone
+// with it.
+bool damage(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.write(QByteArray(8192, 'z'));
+    f.close();
+    QFile::remove(file + QStringLiteral("-wal"));
+    QFile::remove(file + QStringLiteral("-shm"));
+    return true;
+}
+
+QByteArray contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int crash(const Args& args)
@@ -172,15 +239,27 @@ int crash(const Args& args)
     const QString file = folder + QStringLiteral("/zarvo.mdb");
     const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
     std::mt19937_64 rng(args.seed);
-    int whole = 0, broken = 0, kills = 0;
+    int whole = 0, broken = 0, kills = 0, boxes = 0;
     auto fault = [&](const QDate& day, const SoakCheck::Broken& b) {
         printBroken(day, b);
         ++broken;
+    };
+    // Every box of a child's start is counted; one that its start had no
+    // cause to show is a fault (a career taken up again after a kill that
+    // asks about its file has lost something).
+    auto boxesExpected = [&](const Child& c, const std::vector<QStringList>& allowed) {
+        boxes += static_cast<int>(c.startBoxes.size());
+        if (const auto box = unexpectedBox(c, allowed)) {
+            fault(c.from, {QStringLiteral("no box at the start but those expected"), *box});
+            return false;
+        }
+        return true;
     };
     const QStringList longRun = {QStringLiteral("--years"), QStringLiteral("1000")};
     // An aimed child that never meets its step ends by itself instead.
     const QStringList aimed = {QStringLiteral("--years"), QStringLiteral("2")};
     for (int k = 0; k < args.kills && broken == 0; ++k) {
+        const bool fresh = !QFile::exists(file);
         const Child c = runChild(args, args.seed + static_cast<std::uint64_t>(k), folder, longRun,
                                  std::uniform_int_distribution<unsigned>(0, 1500)(rng));
         if (!c.killed) {
@@ -193,6 +272,7 @@ int crash(const Args& args)
             ++broken;
             break;
         }
+        if (!boxesExpected(c, {fresh ? expect::newCareer : expect::none})) break;
         QDate held;
         if (auto b = checkCopy(folder, {c.from, c.from.addDays(1)}, &held, true)) {
             fault(c.from, *b);
@@ -204,8 +284,10 @@ int crash(const Args& args)
         std::fflush(stdout);
     }
 
-    // A kill between the backup's two steps: copied whole, not yet renamed.
+    // A kill between the backup's two steps: copied whole, not yet renamed
+    // (on the first day, before any step, the file holds the day it held).
     if (broken == 0) {
+        const QDate at = SoakCheck::gamedate(file);
         const Child c =
             runChild(args, args.seed + 1000, folder,
                      aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-written")}, std::nullopt);
@@ -214,61 +296,145 @@ int crash(const Args& args)
             std::printf("crash: no backup was made\n%s", c.out.constData());
             return 1;
         }
-        if (auto b = checkCopy(folder, {c.from, c.from.addDays(1)}, nullptr, true))
-            fault(c.from, *b);
-        else
-            ++whole;
-        std::printf("crash kill %d inside the backup copy from %s\n", kills, qPrintable(c.from.toString(Qt::ISODate)));
-        std::fflush(stdout);
-    }
-
-    // Kills between the steps of the start's rollback: the game file damaged
-    // beside a whole backup, the player agreeing to the rollback, the start
-    // stopped; the next start must play the backup's career.
-    const char* const steps[] = {"rollback-copied", "rollback-chosen", "rollback-kept", "rollback-companions"};
-    for (const char* step : steps) {
-        if (broken != 0) break;
-        if (!QFile::exists(backup)) {
-            // A backup is made by the first booking.
-            runChild(args, args.seed + 2000, folder,
-                     aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-renamed")}, std::nullopt);
-        }
-        const QDate backupDate = SoakCheck::gamedate(backup);
-        {
-            // No longer a database, its log gone with it.
-            QFile f(file);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-            f.write(QByteArray(8192, 'z'));
-            QFile::remove(file + QStringLiteral("-wal"));
-            QFile::remove(file + QStringLiteral("-shm"));
-        }
-        const Child c =
-            runChild(args, args.seed + 3000, folder,
-                     aimed + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
-        ++kills;
-        if (!c.killed) {
-            std::printf("crash: the rollback did not reach %s\n%s", step, c.out.constData());
-            return 1;
-        }
-        // The next start, on what the kill left.
-        const Child next =
-            runChild(args, args.seed + 4000, folder, {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
-        QDate held;
-        if (!next.out.contains("broken 0")) {
-            std::printf("%s", next.out.constData());
-            ++broken;
-        } else if (auto b = checkCopy(folder, {backupDate}, &held, true)) {
-            fault(backupDate, *b);
-        } else if (!QFile::exists(file + QStringLiteral(".damaged"))) {
-            fault(backupDate, {QStringLiteral("the damaged file is kept"), file + QStringLiteral(".damaged")});
+        const QDate from = c.from.isValid() ? c.from : at;
+        if (!boxesExpected(c, {expect::none})) {
+        } else if (auto b = checkCopy(folder, {from, from.addDays(1)}, nullptr, true)) {
+            fault(from, *b);
         } else {
             ++whole;
-            std::printf("crash kill %d at %s of the rollback: the next start plays %s\n", kills, step,
-                        qPrintable(held.toString(Qt::ISODate)));
+        }
+        std::printf("crash kill %d inside the backup copy from %s\n", kills, qPrintable(from.toString(Qt::ISODate)));
+        std::fflush(stdout);
+    }
+    // A backup is made by the first booking.
+    if (broken == 0 && !QFile::exists(backup)) {
+        const Child c =
+            runChild(args, args.seed + 2000, folder,
+                     aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-renamed")}, std::nullopt);
+        boxesExpected(c, {expect::none});
+    }
+
+    if (!args.answerNo) {
+        // Kills between the steps of the start's rollback: the game file
+        // damaged beside a whole backup, the player agreeing to the rollback,
+        // the start stopped; the next start must play the backup's career.
+        const char* const steps[] = {"rollback-copied", "rollback-chosen", "rollback-kept", "rollback-companions"};
+        for (const char* step : steps) {
+            if (broken != 0) break;
+            const QDate backupDate = SoakCheck::gamedate(backup);
+            if (!damage(file)) return 1;
+            const Child c =
+                runChild(args, args.seed + 3000, folder,
+                         aimed + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
+            ++kills;
+            if (!c.killed) {
+                std::printf("crash: the rollback did not reach %s\n%s", step, c.out.constData());
+                return 1;
+            }
+            if (!boxesExpected(c, {expect::rollback})) break;
+            // The next start, on what the kill left.
+            const Child next = runChild(args, args.seed + 4000, folder,
+                                        {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
+            QDate held;
+            if (!next.out.contains("broken 0")) {
+                std::printf("%s", next.out.constData());
+                ++broken;
+            } else if (!boxesExpected(next, {expect::rollback})) {
+            } else if (auto b = checkCopy(folder, {backupDate}, &held, true)) {
+                fault(backupDate, *b);
+            } else if (!QFile::exists(file + QStringLiteral(".damaged"))) {
+                fault(backupDate, {QStringLiteral("the damaged file is kept"), file + QStringLiteral(".damaged")});
+            } else {
+                ++whole;
+                std::printf("crash kill %d at %s of the rollback: the next start plays %s\n", kills, step,
+                            qPrintable(held.toString(Qt::ISODate)));
+            }
+            std::fflush(stdout);
+        }
+    } else if (broken == 0) {
+        // The No path: the player refuses the backup each time it is offered.
+        const QStringList once = {QStringLiteral("--years"), QStringLiteral("0")};
+        const QDate backupDate = SoakCheck::gamedate(backup);
+        const QByteArray backupBytes = contents(backup);
+        if (!backupDate.isValid()) {
+            std::printf("crash: no backup was made\n");
+            return 1;
+        }
+        // A damaged game file: No leaves it and the backup as they were, the
+        // start refused with the damage named; or, where the start goes on,
+        // the damaged file is kept beside the new career.
+        if (!damage(file)) return 1;
+        const QByteArray damaged = contents(file);
+        const Child c = runChild(args, args.seed + 5000, folder, once, std::nullopt);
+        QDate held;
+        if (!boxesExpected(c, {expect::rollback, expect::newCareer})) {
+        } else if (!c.startBoxes.filter(QStringLiteral("Database Rollback:")).size()) {
+            fault(backupDate, {QStringLiteral("the backup is offered for a damaged file"), file});
+        } else if (contents(backup) != backupBytes) {
+            fault(backupDate, {QStringLiteral("No leaves the backup as it was"), backup});
+        } else if (c.out.contains("broken 0")) {
+            if (contents(file + QStringLiteral(".damaged")) != damaged)
+                fault(backupDate, {QStringLiteral("the damaged file is kept"), file + QStringLiteral(".damaged")});
+            else if (auto b = checkCopy(folder, {}, &held, false))
+                fault(backupDate, *b);
+            else
+                ++whole;
+        } else if (!c.out.contains("rule game folder usable") || contents(file) != damaged) {
+            std::printf("%s", c.out.constData());
+            fault(backupDate, {QStringLiteral("No refuses the start and leaves the damaged file"), file});
+        } else {
+            ++whole;
+        }
+        std::printf("crash: No to the backup of a damaged game file (backup of %s)\n",
+                    qPrintable(backupDate.toString(Qt::ISODate)));
+
+        // The game file gone: No keeps the backup under a name of its own and
+        // starts a new career; a kill once the backup is kept, and the next
+        // start makes the new career and says where the backup lies.
+        if (broken == 0) {
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(file + QString::fromLatin1(suffix));
+            const Child aside =
+                runChild(args, args.seed + 6000, folder,
+                         aimed + QStringList{QStringLiteral("--die-at"), QStringLiteral("backup-kept")}, std::nullopt);
+            ++kills;
+            if (!aside.killed) {
+                std::printf("crash: No did not keep the backup\n%s", aside.out.constData());
+                return 1;
+            }
+            const Child next = runChild(args, args.seed + 7000, folder, once, std::nullopt);
+            const QStringList keptNames =
+                QDir(folder).entryList({QStringLiteral("zarvoBUP.mdb.kept*")}, QDir::Files, QDir::Name);
+            bool keptWhole = false;
+            for (const QString& name : keptNames) {
+                const QString path = QDir(folder).filePath(name);
+                if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm")) &&
+                    !name.endsWith(QLatin1String("-journal")) && SoakCheck::gamedate(path) == backupDate &&
+                    !SoakCheck::check(path, {backupDate}))
+                    keptWhole = true;
+            }
+            if (!boxesExpected(aside, {expect::rollback}) ||
+                !boxesExpected(next, {expect::rollback, expect::newCareer})) {
+            } else if (!keptWhole) {
+                fault(backupDate, {QStringLiteral("No keeps the backup whole beside the new career"),
+                                   keptNames.join(QStringLiteral(", "))});
+            } else if (!next.out.contains("broken 0")) {
+                std::printf("%s", next.out.constData());
+                ++broken;
+            } else if (auto b = checkCopy(folder, {QDate(2007, 1, 1)}, &held, false)) {
+                fault(QDate(2007, 1, 1), *b);
+            } else if (next.startBoxes.filter(QStringLiteral("Database Rollback:")).isEmpty()) {
+                fault(QDate(2007, 1, 1), {QStringLiteral("the new career says where the backup is kept"),
+                                          next.startBoxes.join(QStringLiteral("; "))});
+            } else {
+                ++whole;
+                std::printf("crash kill %d once No kept the backup of %s: the next start plays a new career\n", kills,
+                            qPrintable(backupDate.toString(Qt::ISODate)));
+            }
         }
         std::fflush(stdout);
     }
-    std::printf("crash kills %d whole-days %d broken %d\n", kills, whole, broken);
+    std::printf("crash kills %d whole-days %d start-boxes %d broken %d\n", kills, whole, boxes, broken);
     return broken == 0 ? 0 : 1;
 }
 
@@ -280,8 +446,8 @@ int main(int argc, char** argv)
     Args args;
     if (!parse(app.arguments(), args)) {
         std::fprintf(stderr,
-                     "usage: ringwright_soak soak [--years N] [--seed N] [--folder DIR]\n"
-                     "       ringwright_soak crash [--kills N] [--seed N] [--folder DIR]\n");
+                     "usage: ringwright_soak soak [--years N] [--seed N] [--folder DIR] [--answer-no]\n"
+                     "       ringwright_soak crash [--kills N] [--seed N] [--folder DIR] [--answer-no]\n");
         return 2;
     }
     return args.mode == QLatin1String("soak") ? soak(args) : crash(args);
