@@ -25,6 +25,20 @@ protected:
         files = Screens::get<frmFiles>();
     }
     frmFile* card() { return Screens::get<frmFile>(); }
+    // The career's month figures: none on file but the first months of one
+    // kind, each at the given value.
+    static void monthFigures(const char* kind, int months, double value)
+    {
+        EventScope(QStringLiteral("test.data")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
+            rs->Edit();
+            for (const char* s : {"income", "expense", "balance", "historyincome", "historyexpense"})
+                for (int m = 1; m <= 12; ++m) rs->set(QString::fromLatin1(s) + QString::number(m), -1.0);
+            for (int m = 1; m <= months; ++m) rs->set(QString::fromLatin1(kind) + QString::number(m), value);
+            rs->Update();
+        });
+    }
     bool cardShown() { return Screens::isLoaded<frmFile>() && Screens::isShown(card()); }
     QStringList items(QListWidget* list)
     {
@@ -129,16 +143,8 @@ TEST_F(FilesScreen, ACardOffersAContractToAFreeAgentAndRenameResetsTheScreen)
 
 TEST_F(FilesScreen, AChartIsDrawnInCrispLinesWithItsBounds)
 {
-    EventScope(QStringLiteral("test.data")).run([] {
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-        rs->Edit();
-        for (const char* s : {"income", "expense", "balance", "historyincome", "historyexpense"})
-            for (int m = 1; m <= 12; ++m) rs->set(QString::fromLatin1(s) + QString::number(m), -1.0);
-        // Income at half the scale all year: a flat blue line across the middle.
-        for (int m = 1; m <= 12; ++m) rs->set(QStringLiteral("income") + QString::number(m), 1500.0);
-        rs->Update();
-    });
+    // Income at half the scale all year: a flat blue line across the middle.
+    monthFigures("income", 12, 1500.0);
     clickRow(files->lstFiles, 3);
     clickRow(files->lstFiles2, 2);
     ASSERT_TRUE(cardShown());
@@ -168,15 +174,7 @@ TEST_F(FilesScreen, AChartIsDrawnInCrispLinesWithItsBounds)
 // around its digits.
 TEST_F(FilesScreen, TheBalanceLineShowsUnderTheScaleLabel)
 {
-    EventScope(QStringLiteral("test.data")).run([] {
-        auto db = modDatabase::OpenDatabase(kGameFile);
-        auto rs = db->OpenRecordset(QStringLiteral("GameData"), dao::dbOpenDynaset);
-        rs->Edit();
-        for (const char* s : {"income", "expense", "balance", "historyincome", "historyexpense"})
-            for (int m = 1; m <= 12; ++m) rs->set(QString::fromLatin1(s) + QString::number(m), -1.0);
-        for (int m = 1; m <= 3; ++m) rs->set(QStringLiteral("balance") + QString::number(m), 50000.0);
-        rs->Update();
-    });
+    monthFigures("balance", 3, 50000.0);
     clickRow(files->lstFiles, 3);
     clickRow(files->lstFiles2, 1);
     ASSERT_TRUE(cardShown());

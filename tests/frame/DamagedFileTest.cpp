@@ -110,6 +110,28 @@ private:
 // and the damaged file is never quietly replaced.
 class FrameDamagedFile : public GameFixture {
 protected:
+    // A kill at a named step of the start's copies and swaps: once stopping()
+    // is called, the start throws Stopped when it reaches the step stopAt()
+    // names (none while it is empty).
+    struct Stopped {};
+    static QByteArray& stopAt()
+    {
+        static QByteArray step;
+        return step;
+    }
+    static void stopping(const char* step = "")
+    {
+        stopAt() = step;
+        dao::setStepHook([](const char* reached) {
+            if (stopAt() == reached) throw Stopped{};
+        });
+    }
+    void TearDown() override
+    {
+        dao::setStepHook(nullptr);
+        stopAt().clear();
+        GameFixture::TearDown();
+    }
     static QByteArray read(const QString& file)
     {
         QFile f(file);
@@ -489,10 +511,7 @@ TEST_F(FrameDamagedFile, TheStartClearsWhatCopiesLeftBehind)
 
     // A stop inside the backup copy, once the copy is written and before it
     // takes the backup's name.
-    struct Stopped {};
-    dao::setStepHook([](const char* step) {
-        if (QByteArray(step) == "backup-written") throw Stopped{};
-    });
+    stopping("backup-written");
     MDIForm1::setDataFolder(dir.path());
     EXPECT_ANY_THROW(ModCalendar::databasebackup());
     dao::setStepHook(nullptr);
@@ -602,14 +621,10 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
     startGame(QStringLiteral("Backup Manager"));
     dao::closeConnection(path(kGameFile));
     const QByteArray whole = read(path(kGameFile));
-    static QByteArray stopAt;
-    struct Stopped {};
-    dao::setStepHook([](const char* step) {
-        if (stopAt == step) throw Stopped{};
-    });
+    stopping();
     for (const char* step : {"rollback-copied", "rollback-chosen", "rollback-kept", "rollback-companions", ""}) {
         SCOPED_TRACE(step);
-        stopAt = step;
+        stopAt() = step;
         const QString folder = path(QStringLiteral("stop-") + QString::fromLatin1(step));
         const QString file = folder + QStringLiteral("/zarvo.mdb");
         QDir().mkpath(folder);
@@ -628,7 +643,7 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
         ModSetup::releasefolder();
         dao::closeConnection(file);
         // The next start: a choice made before the stop stands, one not made yet is asked again.
-        stopAt.clear();
+        stopAt().clear();
         dlg->shown.clear();
         dlg->answerMsg(vb::vbYes);
         MDIForm1::setDataFolder(folder);
@@ -691,11 +706,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         {"no-row-no-beside-kept", true, true, true, vb::vbNo, "New Manager"},
         {"no-row-no-stopped-after-the-copy", true, true, false, vb::vbNo, "New Manager", false, "copy-kept"},
     };
-    static QByteArray stopAt;
-    struct Stopped {};
-    dao::setStepHook([](const char* step) {
-        if (stopAt == step) throw Stopped{};
-    });
+    stopping();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = path(QString::fromLatin1(c.name));
@@ -712,10 +723,10 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         if (c.backup) write(backup, backupBytes);
         if (c.aside) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'z'));
         if (*c.stop) {
-            stopAt = c.stop;
+            stopAt() = c.stop;
             dlg->answerMsg(c.answer);
             EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
-            stopAt.clear();
+            stopAt().clear();
             ModSetup::releasefolder();
             dao::closeConnection(file);
             EXPECT_EQ(read(file), before);
@@ -778,10 +789,7 @@ TEST_F(FrameDamagedFile, AStopBeforeTheNewCareerKeepsTheBackupAndTellsWhere)
     const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
     QDir().mkpath(folder);
     write(backup, whole);
-    struct Stopped {};
-    dao::setStepHook([](const char* step) {
-        if (QByteArray(step) == "backup-kept") throw Stopped{};
-    });
+    stopping("backup-kept");
     dlg->answerMsg(vb::vbNo);
     EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
     dao::setStepHook(nullptr);
@@ -819,11 +827,7 @@ TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
     startGame(QStringLiteral("Backup Manager"));
     dao::closeConnection(path(kGameFile));
     const QByteArray whole = read(path(kGameFile));
-    static QByteArray stopAt;
-    struct Stopped {};
-    dao::setStepHook([](const char* step) {
-        if (stopAt == step) throw Stopped{};
-    });
+    stopping();
     const struct {
         const char* name;
         const char* damage;
@@ -852,12 +856,12 @@ TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
         const QString keptAs = file + (c.earlierKept ? QStringLiteral(".damaged-2") : QStringLiteral(".damaged"));
         dlg->shown.clear();
         if (*c.stop) {
-            stopAt = c.stop;
+            stopAt() = c.stop;
             if (c.backup) dlg->answerMsg(c.answer);
             EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
             ModSetup::releasefolder();
             dao::closeConnection(file);
-            stopAt.clear();
+            stopAt().clear();
             EXPECT_EQ(read(file), damaged);
             dlg->shown.clear();
         }
