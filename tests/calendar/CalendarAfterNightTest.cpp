@@ -79,6 +79,17 @@ protected:
         clickRow(Screens::get<frmFightbill>()->lstPlayerwatch, 1);
     }
     static void confirmBill() { click(Screens::get<frmFightbill>()->cmdAdvance); }
+    // From Friday by the calendar's Advance Day and the bill to the night's
+    // first watched bout, skipped: the ring shows its result.
+    void firstBoutSkipped()
+    {
+        fridayCareer();
+        click(office()->imgCalendar);
+        toTheBill();
+        confirmBill();
+        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        Screens::get<frmFights>()->cmdSkip->click();
+    }
     // The watched bouts are skipped one after the other to the night's end.
     static void watchToTheEnd()
     {
@@ -152,13 +163,8 @@ TEST_F(CalendarAfterNight, ANightCutShortAndTakenUpAgainEndsOnTheCalendar)
     const Row rows[] = {{"a failed bout", false}, {"a restart", true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        fridayCareer();
-        click(office()->imgCalendar);
-        toTheBill();
-        confirmBill();
-        ASSERT_TRUE(Screens::isLoaded<frmFights>());
+        ASSERT_NO_FATAL_FAILURE(firstBoutSkipped());
         frmFights* ring = Screens::get<frmFights>();
-        ring->cmdSkip->click();
         if (r.restarted) {
             restart();
         } else {
@@ -192,11 +198,7 @@ TEST_F(CalendarAfterNight, ANightTriedAgainHoldsTheCalendarWhileItIsOnScreen)
     const Row rows[] = {{"Advance Day", false}, {"Advance Auto", true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        fridayCareer();
-        click(office()->imgCalendar);
-        toTheBill();
-        confirmBill();
-        Screens::get<frmFights>()->cmdSkip->click();
+        ASSERT_NO_FATAL_FAILURE(firstBoutSkipped());
         failAtNextBout(Screens::get<frmFights>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(gs().nightfailed, QDate(2007, 1, 6));
