@@ -279,10 +279,57 @@ TEST_F(CalendarDay, FridayWarnsOfThePlayersFightsOfTomorrow)
     }
 }
 
+// The week's rest over each of its branches, on a whole class of computer
+// boxers a case, so that a branch taken wrongly shows whatever the seed: -30
+// plus the draw lands on 1..69, or at 0 or below and is drawn afresh; -200
+// always is; 950 is capped at 1000.
+TEST_F(CalendarDay, MondayRestGivesEachBranchItsRange)
+{
+    struct Case {
+        int weight, before, low, high;
+        int someBelow;  // a value under this must occur (0: no such check)
+        bool reachesCap;
+    };
+    const Case cases[] = {
+        {1, -30, 1, 99, 25, false},
+        {2, -200, 25, 99, 0, false},
+        {3, 950, 975, 1000, 0, true},
+    };
+    for (const Case& c : cases)
+        EventScope(QStringLiteral("test.endurance")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(c.weight), dao::dbOpenDynaset);
+            for (; !rs->eof(); rs->MoveNext()) {
+                rs->Edit();
+                rs->set(QStringLiteral("endurance"), c.before);
+                rs->set(QStringLiteral("player"), false);
+                rs->Update();
+            }
+        });
+
+    on(QDate(2007, 1, 7));  // a Sunday
+    advanceDay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        int lowest = 1001, highest = -1001;
+        for (const auto& row : crafted::rows(c.weight)) {
+            const int e = row.at(QStringLiteral("endurance")).toInt();
+            lowest = std::min(lowest, e);
+            highest = std::max(highest, e);
+        }
+        EXPECT_GE(lowest, c.low);
+        EXPECT_LE(highest, c.high);
+        if (c.someBelow != 0) {
+            EXPECT_LT(lowest, c.someBelow);
+        }
+        if (c.reachesCap) {
+            EXPECT_EQ(highest, c.high);
+        }
+    }
+}
+
 TEST_F(CalendarDay, MondayRestsCountsDownAndDrawsTheFifthWeek)
 {
-    crafted::edit(1, 10, {{QStringLiteral("endurance"), 950}});
-    crafted::edit(1, 11, {{QStringLiteral("endurance"), -30}});
     crafted::edit(1, 12,
                   {{QStringLiteral("endurance"), 500},
                    {QStringLiteral("player"), true},
@@ -298,10 +345,6 @@ TEST_F(CalendarDay, MondayRestsCountsDownAndDrawsTheFifthWeek)
     advanceDay();
     const auto rows = crafted::rows(1);
     auto row = [&](int rank) { return rows[rank - 1]; };
-    EXPECT_GE(row(10).at(QStringLiteral("endurance")).toInt(), 975);
-    EXPECT_LE(row(10).at(QStringLiteral("endurance")).toInt(), 1000);
-    EXPECT_GE(row(11).at(QStringLiteral("endurance")).toInt(), 25);
-    EXPECT_LE(row(11).at(QStringLiteral("endurance")).toInt(), 99);
     EXPECT_EQ(row(12).at(QStringLiteral("endurance")).toInt(), 500);
     EXPECT_EQ(row(12).at(QStringLiteral("booked")).toInt(), 0);
     EXPECT_EQ(row(12).at(QStringLiteral("fightno")).toInt(), 0);
