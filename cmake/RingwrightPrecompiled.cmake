@@ -2,9 +2,12 @@
 # sources include are compiled once for each kind of target instead of once for
 # every source. Only outside headers go in, so a change to one of the game's
 # own headers rebuilds no more than before. Targets compiled with the same flags
-# share one; -Winvalid-pch makes a shared header that does not fit them an
-# error instead of a silent slowdown. The rules library gets Qt Core only, so a
-# rule that reaches for a widget still does not compile.
+# share one. Where a precompiled header is found but cannot be used (its flags
+# no longer fit the target's), the compiler quietly reads the plain headers
+# instead; -Winvalid-pch makes it warn then, and with warnings as errors (the
+# test command's builds) that warning stops the build instead of a silent
+# slowdown. The rules library gets Qt Core only, so a rule that reaches for a
+# widget still does not compile.
 set(RW_PCH_CORE
   <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <string> <vector>
   <QByteArray> <QDate> <QDir> <QFile> <QFileInfo> <QObject> <QRegularExpression> <QString> <QStringList>

@@ -185,17 +185,17 @@ void highlights(const QString& hightype, const QString& giver, const QString& re
     } else if (hightype == QLatin1String("redwinpoints")) {
         b.fightreport += card(b.autowinpoints1, b.autolosepoints1) + card(b.autowinpoints2, b.autolosepoints2) +
                          card(b.autowinpoints3, b.autolosepoints3) + kCrLf;
-        ERL(3);
+        ERL(4);
         keepwatched(b);
     } else if (hightype == QLatin1String("bluewinpoints")) {
         b.fightreport += card(b.autolosepoints1, b.autowinpoints1) + card(b.autolosepoints2, b.autowinpoints2) +
                          card(b.autolosepoints3, b.autowinpoints3) + kCrLf;
-        ERL(3);
+        ERL(5);
         keepwatched(b);
     } else if (hightype == QLatin1String("realpoints")) {
         b.fightreport += card(b.judgeonepoints1, b.judgeonepoints2) + card(b.judgetwopoints1, b.judgetwopoints2) +
                          card(b.judgethreepoints1, b.judgethreepoints2) + kCrLf;
-        ERL(3);
+        ERL(6);
         keepwatched(b);
     } else if (hightype == QLatin1String("writedata")) {
         ERL(2);
