@@ -100,6 +100,11 @@ CardView financechart(int entry)
     view.right = 4560;
     view.bottom = entry == 1 ? s.scalemin : 0;
     ERL(3);
+    // The balance chart's axis at 0 goes under the value line, so a balance
+    // of 0 still shows in its own colour.
+    if (entry == 1)
+        for (int i = 0; i < 12; ++i) view.lines.push_back({380.0 * i, 0, 380.0 * (i + 1), 0, 0});
+    ERL(4);
     for (const Series& series : chart.series) {
         double lastx = 0, lasty = 0;
         for (int m = 1; m <= 12; ++m) {
@@ -117,9 +122,6 @@ CardView financechart(int entry)
             lasty = v;
         }
     }
-    ERL(4);
-    if (entry == 1)
-        for (int i = 0; i < 12; ++i) view.lines.push_back({380.0 * i, 0, 380.0 * (i + 1), 0, 0});
     TRAIL_END("ModFiles.financechart")
     return view;
 }

@@ -28,8 +28,8 @@ QFrame* boundFrame(QWidget* parent, const char* name, int top, QLabel*& label, c
     f->setObjectName(QString::fromLatin1(name));
     f->setFrameShape(QFrame::NoFrame);
     f->setGeometry(TwipsRect(300, top, 135, 255));
-    // No ground of its own: a line of the chart under the bound shows round
-    // its digits.
+    // No ground of its own: the digits stand on the picture's white, in the
+    // band the chart leaves them (scalebetweenbounds).
     f->setAutoFillBackground(false);
     label = new QLabel(QStringLiteral("0"), f);
     label->setObjectName(QString::fromLatin1(labelName));
@@ -119,8 +119,15 @@ void frmFile::showview(const ModFiles::CardView& view)
     QString text = view.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtFileMsg->setPlainText(text);
+    // The bounds first: their labels' size decides where the chart's range lies.
+    if (view.bounds)
+        showbounds(view.maxtext, view.mintext);
+    else
+        hidebounds();
     picGraph->Cls();
-    if (view.scaled)
+    if (view.scaled && view.bounds)
+        scalebetweenbounds(view.left, view.top, view.right, view.bottom);
+    else if (view.scaled)
         picGraph->Scale(view.left, view.top, view.right, view.bottom);
     else
         picGraph->ScaleReset();
@@ -133,10 +140,6 @@ void frmFile::showview(const ModFiles::CardView& view)
     }
     const QList<QLabel*> labels = valueLabels();
     for (int i = 0; i < labels.size() && i < view.labels.size(); ++i) labels[i]->setText(view.labels[i]);
-    if (view.bounds)
-        showbounds(view.maxtext, view.mintext);
-    else
-        hidebounds();
     txtFileMsg->show();
     picGraph->show();
 }
@@ -150,6 +153,21 @@ void frmFile::showbounds(const QString& maxtext, const QString& mintext)
         frame->show();
         frame->raise();
     }
+}
+
+void frmFile::scalebetweenbounds(double left, double top, double right, double bottom)
+{
+    // Each bound's label keeps a band of the picture to itself, at the top and
+    // at the bottom, and the chart's range runs between the two bands: a line
+    // at either bound passes just clear of its label's text.
+    constexpr int clearance = 2;  // half the pen and its soft edge, in pixels
+    const auto inPicture = [this](const QLabel* label) {
+        return QRect(label->mapTo(this, QPoint(0, 0)) - picGraph->pos(), label->size());
+    };
+    const double above = inPicture(lblmax).bottom() + 1 + clearance;
+    const double below = picGraph->height() - inPicture(lblMin).top() + clearance;
+    const double perPixel = (top - bottom) / std::max(1.0, picGraph->height() - above - below);
+    picGraph->Scale(left, top + above * perPixel, right, bottom - below * perPixel);
 }
 
 void frmFile::hidebounds()

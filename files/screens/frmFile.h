@@ -42,6 +42,8 @@ public:
     // The two bounds beside the picture.
     void showbounds(const QString& maxtext, const QString& mintext);
     void hidebounds();
+    // The picture's scale for a chart whose bounds are shown beside it.
+    void scalebetweenbounds(double left, double top, double right, double bottom);
 
     void cmdFileClose_Click();
 };

@@ -248,7 +248,7 @@ TEST_F(FilesRules, EachChartHasItsTitleTextAndColours)
         {1,
          "Financial Statistics - Balance",
          "Current Balance: 50000\r\n\r\nJanuary: 2000\r\n\r\nFebruary: -500\r\n\r\n",
-         {0xFF0000, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF0000, 0xFF}},
         {2, "Financial Statistics - Income", "January: 300\r\n\r\n", {0xFF0000}},
         {3, "Financial Statistics - Expenses", "January: 100\r\n\r\n", {0xFF}},
         {4,

@@ -12,6 +12,10 @@
 #include "platform/qt/ListClick.h"
 #include "platform/qt/Twips.h"
 
+#include <QTest>
+
+#include <algorithm>
+
 namespace {
 
 class FilesScreen : public GameFixture {
@@ -156,12 +160,20 @@ TEST_F(FilesScreen, AChartIsDrawnInCrispLinesWithItsBounds)
     EXPECT_EQ(card()->lblPow->text(), QStringLiteral("Mar  Apr  "));
 
     const QImage image = card()->picGraph->image();
-    const int midY = image.height() / 4;  // 1500 of 2000: a quarter down from the top
+    // 1500 of 2000: a quarter of the way down the range between the bounds'
+    // labels.
+    const int top = card()->lblmax->mapTo(card(), QPoint(0, card()->lblmax->height())).y() - card()->picGraph->y();
+    const int bottom = card()->lblMin->mapTo(card(), QPoint(0, 0)).y() - card()->picGraph->y();
+    int midY = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(image.width() / 2, y).red() < image.pixelColor(image.width() / 2, midY).red()) midY = y;
+    EXPECT_NEAR(midY, top + (bottom - top) / 4, 3);
     const QColor onLine = image.pixelColor(image.width() / 2, midY);
     EXPECT_GT(onLine.blue(), 200);
     EXPECT_LT(onLine.red(), 120);
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 10), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(image.width() / 2, midY + 6), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() / 2, midY - 6), QColor(Qt::white));
 
     // Covered and shown again, the drawing is still there.
     card()->picGraph->hide();
@@ -169,37 +181,84 @@ TEST_F(FilesScreen, AChartIsDrawnInCrispLinesWithItsBounds)
     EXPECT_EQ(card()->picGraph->image(), image);
 }
 
-// Early in the year the balance line runs just under the top bound, where the
-// upper scale label stands: the label keeps its place and the line shows
-// around its digits.
-TEST_F(FilesScreen, TheBalanceLineShowsUnderTheScaleLabel)
+// A year's line at either bound of the scale, or at 0, passes clear of the
+// bounds' labels, and the labels hide none of it: on the chart and on the card
+// as shown, no label's text box holds a pixel of the line's colour, and the
+// line runs on without a break from January to December.
+TEST_F(FilesScreen, TheScaleLabelsAndTheLineAtEitherBoundShowEachOtherWhole)
 {
-    monthFigures("balance", 3, 50000.0);
-    clickRow(files->lstFiles, 3);
-    clickRow(files->lstFiles2, 1);
-    ASSERT_TRUE(cardShown());
-    frmFile* f = card();
-    EXPECT_EQ(f->lblFile->text(), QStringLiteral("Financial Statistics - Balance"));
-    EXPECT_EQ(f->lblmax->text(), QStringLiteral("51000"));
-    ASSERT_FALSE(f->frmMax->isHidden());
-    EXPECT_EQ(f->frmMax->pos(), TwipsRect(300, 6470, 135, 255).topLeft());
+    struct Case {
+        const char* shot;
+        int entry;
+        const char* series;
+        double value;
+        int colour;  // &HBBGGRR
+        const char* maxtext;
+        const char* mintext;
+    };
+    const Case cases[] = {
+        {"balance-at-the-top-bound", 1, "balance", 50999, 0xFF0000, "51000", "-51000"},
+        {"balance-at-the-bottom-bound", 1, "balance", -50999, 0xFF, "51000", "-51000"},
+        {"balance-at-0", 1, "balance", 0, 0xFF0000, "1000", "-1000"},
+        {"income-at-the-top-bound", 2, "income", 999, 0xFF0000, "1000", "0"},
+        {"previous-expenses-at-0", 6, "historyexpense", 0, 0x80, "1000", "0"},
+    };
+    // A pixel of the line: the line's own channel stands clear of the other
+    // two, which no grey of a label's text or the axis does.
+    auto ofLine = [](QColor c, int colour) {
+        const int channel = colour & 0xFF ? 0 : colour & 0xFF00 ? 1 : 2;
+        const int rgb[3] = {c.red(), c.green(), c.blue()};
+        return rgb[channel] - std::max(rgb[(channel + 1) % 3], rgb[(channel + 2) % 3]) > 40;
+    };
+    auto click = [](QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        monthFigures(c.series, 12, c.value);
+        click(files->lstFiles, 3);
+        click(files->lstFiles2, c.entry);
+        ASSERT_TRUE(cardShown());
+        frmFile* f = card();
+        EXPECT_EQ(f->lblmax->text(), QString::fromLatin1(c.maxtext));
+        EXPECT_EQ(f->lblMin->text(), QString::fromLatin1(c.mintext));
+        // The labels keep their places at the picture's upper and lower left.
+        EXPECT_EQ(f->frmMax->pos(), TwipsRect(300, 6470, 135, 255).topLeft());
+        EXPECT_EQ(f->frmMin->pos(), TwipsRect(300, 8280, 135, 255).topLeft());
+        ASSERT_FALSE(f->frmMax->isHidden());
+        ASSERT_FALSE(f->frmMin->isHidden());
 
-    // The line's pixels in the label's place, in the chart and on the card.
-    auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 140 && c.green() < 140; };
-    const QImage chart = f->picGraph->image();
-    const QImage shown = f->grab().toImage();
-    geometry::keepShot(f, QStringLiteral("balance-chart-under-the-scale-label"));
-    const QRect label = f->frmMax->geometry();
-    int drawn = 0, showing = 0;
-    for (int y = label.top(); y <= label.bottom(); ++y)
-        for (int x = label.left(); x <= label.right(); ++x) {
-            const QPoint inChart = QPoint(x, y) - f->picGraph->pos();
-            if (!chart.rect().contains(inChart) || !blue(chart.pixelColor(inChart))) continue;
-            ++drawn;
-            showing += blue(shown.pixelColor(x, y));
+        const QImage chart = f->picGraph->image();
+        const QImage shown = f->grab().toImage();
+        geometry::keepShot(f, QStringLiteral("chart-") + QString::fromLatin1(c.shot));
+        const QPoint picture = f->picGraph->pos();
+        for (const QLabel* label : {f->lblmax, f->lblMin}) {
+            const QRect box(label->mapTo(f, QPoint(0, 0)), label->size());
+            int drawn = 0, showing = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QPoint inChart = QPoint(x, y) - picture;
+                    drawn += chart.rect().contains(inChart) && ofLine(chart.pixelColor(inChart), c.colour);
+                    showing += ofLine(shown.pixelColor(x, y), c.colour);
+                }
+            EXPECT_EQ(drawn, 0) << label->text().toStdString();
+            EXPECT_EQ(showing, 0) << label->text().toStdString();
         }
-    ASSERT_GT(drawn, label.width()) << "the line runs under the label";
-    EXPECT_GT(showing, drawn / 2) << showing << " of " << drawn;
+        // Every column from January's stroke on the left edge to December's
+        // point.
+        int drawnBreak = -1, shownBreak = -1;
+        for (int x = 2; x < Twips(380 * 11); ++x) {
+            bool inDrawn = false, inShown = false;
+            for (int y = 0; y < chart.height(); ++y) {
+                inDrawn = inDrawn || ofLine(chart.pixelColor(x, y), c.colour);
+                inShown = inShown || ofLine(shown.pixelColor(picture + QPoint(x, y)), c.colour);
+            }
+            if (!inDrawn && drawnBreak < 0) drawnBreak = x;
+            if (!inShown && shownBreak < 0) shownBreak = x;
+        }
+        EXPECT_EQ(drawnBreak, -1) << "the drawn line breaks at column " << drawnBreak;
+        EXPECT_EQ(shownBreak, -1) << "the shown line breaks at column " << shownBreak;
+    }
 }
 
 class FilesPanelScreen : public GameFixture {};
