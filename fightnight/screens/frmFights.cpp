@@ -187,8 +187,9 @@ frmFights::frmFights()
     lblMsgDisplay = label(fmeMsgDisplay, "lblMsgDisplay", 6, 4, 372, 290);
     lblMsgDisplay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMsgDisplay->setWordWrap(true);
-    QFont msg = lblMsgDisplay->font();
-    msg.setPointSize(9);
+    // Arial, or the face the desktop puts in its place.
+    QFont msg(QStringLiteral("Arial"));
+    msg.setPointSize(12);
     lblMsgDisplay->setFont(msg);
     auto button = [&](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromLatin1(caption), fmeMsgDisplay);
@@ -353,6 +354,11 @@ void frmFights::refresh()
     lblRound->setText(b.roundcaption);
     lblTimer->setText(b.timercaption);
     lblTimer->setVisible(b.timervisible);
+    if (lblMsgDisplay->font().pointSize() != b.msgpoints) {
+        QFont msg = lblMsgDisplay->font();
+        msg.setPointSize(b.msgpoints);
+        lblMsgDisplay->setFont(msg);
+    }
     if (lblMsgDisplay->text() != b.msgtext) lblMsgDisplay->setText(b.msgtext);
     fmeMsgDisplay->setVisible(b.msgvisible);
     cmdWatch->setVisible(b.showwatch);
