@@ -204,6 +204,8 @@ struct BoutState : BoutFightFields {
     QString roundcaption, timercaption;
     bool timervisible = false;
     QString msgtext;
+    // The message's type size in points; every tick of the messages sets it.
+    int msgpoints = 12;
     bool msgvisible = false, showwatch = false, shownext = false, showskip = false;
     bool strategyvisible = false;
     int redmarks = 0, bluemarks = 0;

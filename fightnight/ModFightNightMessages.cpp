@@ -144,6 +144,7 @@ void msgtick()
     TRAIL_BEGIN
     ERL(1);
     BoutState& b = state();
+    b.msgpoints = 12;
     b.msgvisible = true;
     b.strategyvisible = false;
     ++b.msgstep;

@@ -82,26 +82,27 @@ frmFights::frmFights()
 {
     setObjectName(QStringLiteral("frmFights"));
     setWindowTitle(QStringLiteral("Fight Night"));
-    setTwipsSize(12000, 9000);
+    setTwipsSize(15000, 10260);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(24, 24, 32));
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
 
-    // Along the top: the flags, the belts, the header and the rules.
+    // Along the top: each corner's flag and belt at its side, the header and
+    // the rules between them.
     imgRedFlag = label(this, "imgRedFlag", 8, 6, 158, 66);
-    imgBlueFlag = label(this, "imgBlueFlag", 634, 6, 158, 66);
-    Redbelt = label(this, "Redbelt", 8, 76, 135, 60);
-    Bluebelt = label(this, "Bluebelt", 657, 76, 135, 60);
-    lblHeader = label(this, "lblHeader", 176, 6, 448, 26);
+    imgBlueFlag = label(this, "imgBlueFlag", 834, 6, 158, 66);
+    Redbelt = label(this, "Redbelt", 174, 9, 135, 60);
+    Bluebelt = label(this, "Bluebelt", 691, 9, 135, 60);
+    lblHeader = label(this, "lblHeader", 317, 6, 366, 26);
     lblHeader->setAlignment(Qt::AlignCenter);
     QFont big = lblHeader->font();
     big.setPointSize(12);
     big.setBold(true);
     lblHeader->setFont(big);
     lblHeader->hide();
-    lblRules = label(this, "lblRules", 176, 34, 448, 40);
+    lblRules = label(this, "lblRules", 317, 34, 366, 40);
     lblRules->setAlignment(Qt::AlignCenter);
     lblRules->setWordWrap(true);
     QFont small = lblRules->font();
@@ -109,27 +110,33 @@ frmFights::frmFights()
     lblRules->setFont(small);
     lblRules->hide();
 
-    // The ring in the middle.
+    // The ring on the left, the message frame on the right: the pages are
+    // read beside the boxers, never over them.
     picRing = new RingView(this);
     picRing->setObjectName(QStringLiteral("picRing"));
-    picRing->setGeometry(178, 84, 443, 368);
+    picRing->setGeometry(8, 99, 443, 368);
 
-    // Each corner's information, bars and cut marks on its side.
-    auto column = [&](bool red, int x) {
-        QLabel* info = label(this, red ? "lblRedInfo" : "lblBlueInfo", x, 140, 160, 140);
+    // Below, each corner at its side: the information, the bars beside it
+    // and the cut marks under it.
+    auto corner = [&](bool red) {
+        const int infox = red ? 8 : 832;
+        const int barx = red ? 176 : 664;
+        // A long name goes on over two lines.
+        QLabel* info = label(this, red ? "lblRedInfo" : "lblBlueInfo", infox, 494, 160, 150);
         info->setAlignment(red ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
+        info->setWordWrap(true);
         QPalette ip = info->palette();
         ip.setColor(QPalette::WindowText, red ? QColor(255, 120, 120) : QColor(130, 160, 255));
         info->setPalette(ip);
         static const char* const names[] = {"Endurance", "Power", "Defence", "Speed", "Accuracy", "Resistance"};
-        int y = 290;
+        int y = 494;
         for (int i = 0; i < 6; ++i, y += 30) {
-            QLabel* caption = label(this, names[i], x, y, 160, 13);
+            QLabel* caption = label(this, names[i], barx, y, 160, 13);
             caption->setText(QString::fromLatin1(names[i]));
             caption->setAlignment(red ? Qt::AlignLeft : Qt::AlignRight);
             caption->setFont(small);
             auto* bar = new StatBar(this, red, i == 0 ? 1000 : 100);
-            bar->setGeometry(x, y + 13, 160, 12);
+            bar->setGeometry(barx, y + 13, 160, 12);
             if (i == 0)
                 (red ? picRedStamBar : picBlueStamBar) = bar;
             else
@@ -137,7 +144,7 @@ frmFights::frmFights()
             if (i >= 1 && i <= 4) (red ? redlabels : bluelabels)[i - 1] = caption;
         }
         for (int i = 0; i < 6; ++i) {
-            QLabel* mark = label(this, "blood", x + (red ? i * 27 : 160 - 25 - i * 27), 472, 25, 25);
+            QLabel* mark = label(this, "blood", infox + (red ? i * 27 : 160 - 25 - i * 27), 650, 25, 25);
             mark->setObjectName(
                 QStringLiteral("%1blood%2").arg(red ? QStringLiteral("red") : QStringLiteral("blue")).arg(i + 1));
             mark->hide();
@@ -145,21 +152,21 @@ frmFights::frmFights()
         }
         return info;
     };
-    lblRedInfo = column(true, 8);
-    lblBlueInfo = column(false, 632);
+    lblRedInfo = corner(true);
+    lblBlueInfo = corner(false);
 
-    // Below the ring: round, clock and the fight speed.
-    lblRound = label(this, "lblRound", 290, 458, 100, 44);
+    // Between the corners: round, clock and the fight speed.
+    lblRound = label(this, "lblRound", 394, 494, 100, 44);
     lblRound->setAlignment(Qt::AlignCenter);
     lblRound->setFont(big);
-    lblTimer = label(this, "lblTimer", 410, 458, 100, 44);
+    lblTimer = label(this, "lblTimer", 506, 494, 100, 44);
     lblTimer->setAlignment(Qt::AlignCenter);
     QFont clock = big;
     clock.setPointSize(20);
     lblTimer->setFont(clock);
     HScrollSpeed = new QScrollBar(Qt::Horizontal, this);
     HScrollSpeed->setObjectName(QStringLiteral("HScrollSpeed"));
-    HScrollSpeed->setGeometry(270, 540, 260, 18);
+    HScrollSpeed->setGeometry(370, 586, 260, 18);
     HScrollSpeed->setRange(1, 1000);
     HScrollSpeed->setSingleStep(50);
     HScrollSpeed->setPageStep(200);
@@ -169,14 +176,16 @@ frmFights::frmFights()
     HScrollSpeed->setValue(501);
     HScrollSpeed->setInvertedControls(false);
     HScrollSpeed->setFocusPolicy(Qt::StrongFocus);
-    lblSpeed = label(this, "lblSpeed", 240, 562, 320, 18);
+    lblSpeed = label(this, "lblSpeed", 344, 608, 312, 18);
     lblSpeed->setAlignment(Qt::AlignCenter);
     lblSpeed->setText(QStringLiteral("(Slower)     - Fight Speed -       (Faster)"));
 
-    // The message frame over the ring.
+    // The message frame: as tall as the longest page at 12 points (a title
+    // bout's introduction), as wide as a statistics line of four-figure
+    // totals, with the buttons below the text.
     fmeMsgDisplay = new QFrame(this);
     fmeMsgDisplay->setObjectName(QStringLiteral("fmeMsgDisplay"));
-    fmeMsgDisplay->setGeometry(208, 100, 384, 336);
+    fmeMsgDisplay->setGeometry(459, 80, 533, 406);
     fmeMsgDisplay->setFrameShape(QFrame::Box);
     fmeMsgDisplay->setAutoFillBackground(true);
     QPalette mp = fmeMsgDisplay->palette();
@@ -184,27 +193,28 @@ frmFights::frmFights()
     mp.setColor(QPalette::WindowText, Qt::black);
     fmeMsgDisplay->setPalette(mp);
     fmeMsgDisplay->hide();
-    lblMsgDisplay = label(fmeMsgDisplay, "lblMsgDisplay", 6, 4, 372, 290);
+    lblMsgDisplay = label(fmeMsgDisplay, "lblMsgDisplay", 6, 4, 521, 360);
     lblMsgDisplay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMsgDisplay->setWordWrap(true);
-    QFont msg = lblMsgDisplay->font();
-    msg.setPointSize(9);
+    // Arial, or the face the desktop puts in its place.
+    QFont msg(QStringLiteral("Arial"));
+    msg.setPointSize(12);
     lblMsgDisplay->setFont(msg);
     auto button = [&](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromLatin1(caption), fmeMsgDisplay);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(left, 300, 116, 28);
+        b->setGeometry(left, 370, 116, 28);
         b->hide();
         return b;
     };
-    cmdWatch = button("cmdWatch", "Watch Fight", 8);
-    cmdNext = button("cmdNext", "Next", 134);
-    cmdSkip = button("cmdSkip", "Skip Fight", 260);
+    cmdWatch = button("cmdWatch", "Watch Fight", 66);
+    cmdNext = button("cmdNext", "Next", 208);
+    cmdSkip = button("cmdSkip", "Skip Fight", 350);
 
-    // The corner strategy panel, over the ring too.
+    // The corner strategy panel, over the ring.
     fmeStrategy = new QGroupBox(QStringLiteral("Strategy Selection"), this);
     fmeStrategy->setObjectName(QStringLiteral("fmeStrategy"));
-    fmeStrategy->setGeometry(208, 100, 384, 336);
+    fmeStrategy->setGeometry(38, 115, 384, 336);
     fmeStrategy->setAutoFillBackground(true);
     fmeStrategy->setPalette(mp);
     fmeStrategy->hide();
@@ -274,6 +284,15 @@ frmFights::frmFights()
     connect(tmrCountAnim, &QTimer::timeout, this, &frmFights::tmrCountAnim_Timer);
     connect(tmrMsg, &QTimer::timeout, this, &frmFights::tmrMsg_Timer);
     connect(TimerAmbience, &QTimer::timeout, this, &frmFights::TimerAmbience_Timer);
+}
+
+void frmFights::paintEvent(QPaintEvent*)
+{
+    // The message frame's place stays a board of its own while no page is up.
+    QPainter p(this);
+    p.fillRect(fmeMsgDisplay->geometry(), QColor(32, 32, 44));
+    p.setPen(QColor(70, 70, 90));
+    p.drawRect(fmeMsgDisplay->geometry().adjusted(0, 0, -1, -1));
 }
 
 void frmFights::resetoptions()
@@ -353,6 +372,11 @@ void frmFights::refresh()
     lblRound->setText(b.roundcaption);
     lblTimer->setText(b.timercaption);
     lblTimer->setVisible(b.timervisible);
+    if (lblMsgDisplay->font().pointSize() != b.msgpoints) {
+        QFont msg = lblMsgDisplay->font();
+        msg.setPointSize(b.msgpoints);
+        lblMsgDisplay->setFont(msg);
+    }
     if (lblMsgDisplay->text() != b.msgtext) lblMsgDisplay->setText(b.msgtext);
     fmeMsgDisplay->setVisible(b.msgvisible);
     cmdWatch->setVisible(b.showwatch);

@@ -32,11 +32,12 @@ private:
     int value_ = 0;
 };
 
-// The fight-night ring: flags, belts and header along the top, each corner's
-// information, bars and cut marks on its side, the turning ring in the middle
-// with the message frame and the strategy panel over it, the round, the clock
-// and the fight speed below. The screen owns the bout's timers and calls the
-// fight's rules on their ticks; it shows what the night's state holds.
+// The fight-night ring: flags, belts and header along the top; the turning
+// ring with the strategy panel over it, and the message frame beside it; each
+// corner's information, bars and cut marks below at its side, with the round,
+// the clock and the fight speed between them. The screen owns the bout's
+// timers and calls the fight's rules on their ticks; it shows what the night's
+// state holds.
 class frmFights : public GameScreen {
     Q_OBJECT
 public:
@@ -108,6 +109,9 @@ public:
     QTimer* tmrMsg;
     QTimer* TimerAmbience;
     QTimer* tmrSpecial;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Runs a handler: the clocks pause while a failure is reported, and a

@@ -1,5 +1,6 @@
 #include "support/CraftedWorld.h"
 #include "support/GameFixture.h"
+#include "support/ScreenGeometry.h"
 
 #include "fightnight/ModFightNight.h"
 #include "fightnight/ModFightNightParts.h"
@@ -14,13 +15,18 @@
 #include "platform/GameFolder.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionSlider>
+#include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -267,6 +273,221 @@ TEST_F(FightnightWatched, TheStatisticsAddUpOverWholeClassesOfWatchedBouts)
     EXPECT_GT(pages, 10);
     EXPECT_GT(lines, 100);
     EXPECT_GT(decisions, 0);
+}
+
+// The message frame's pages at their 12 points, each as long as the game makes
+// it: the welcome and rules of either federation, a title bout's introduction
+// and result between the longest names of the name lists, the three pages of a
+// round's statistics at the most a bout can hold, and the judges' decision of
+// a title bout. Each page shows whole on its label with the buttons below it,
+// and the frame covers nothing else of the screen.
+class FightnightMessagePages : public FightnightWatched {
+protected:
+    static constexpr int kWeight = 10;  // the Super Featherweights, the longest name of a class
+
+    // The main event of `weight` becomes a title bout of tonight's federation
+    // between the longest names of the lists, each with a record of three figures.
+    static void titleBoutOfLongNames(int weight, bool ubc)
+    {
+        const QString rankfield = ubc ? QStringLiteral("rank") : QStringLiteral("gbfrank");
+        EventScope(QStringLiteral("test.titlebout")).run([&] {
+            auto db = modDatabase::OpenDatabase(kGameFile);
+            auto rs = db->OpenRecordset(crafted::table(weight), dao::dbOpenDynaset);
+            auto mainEvent = [&] {
+                return rs->get(QStringLiteral("booked")).toInt() == 1 &&
+                       rs->get(QStringLiteral("fightno")).toInt() == 1;
+            };
+            int best = 101;
+            for (; !rs->eof(); rs->MoveNext())
+                if (mainEvent()) best = std::min(best, rs->get(rankfield).toInt());
+            ASSERT_LE(best, 100);
+            for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) {
+                const int rank = rs->get(rankfield).toInt();
+                const bool fighting = mainEvent();
+                if (!fighting && rank != 1) continue;
+                rs->Edit();
+                if (!fighting) {
+                    rs->set(rankfield, best);
+                } else {
+                    if (rank == best) rs->set(rankfield, 1);
+                    rs->set(QStringLiteral("Fname"), QStringLiteral("Jean-Philippe"));
+                    rs->set(QStringLiteral("Sname"), QStringLiteral("VANDERSTRAETEN"));
+                    rs->set(QStringLiteral("name"), QStringLiteral("VANDERSTRAETEN Jean-Philippe"));
+                    rs->set(QStringLiteral("nation"), QStringLiteral("Trinidad And Tobago"));
+                    for (const char* f : {"fights", "wins", "losses", "draws", "kos"})
+                        rs->set(QString::fromLatin1(f), 188);
+                }
+                rs->Update();
+            }
+        });
+    }
+
+    // Runs the ring's clocks, as the screen's timers do, until `until` holds.
+    static void play(frmFights* s, const std::function<bool()>& until)
+    {
+        for (long n = 0; n < 500000 && Screens::isLoaded<frmFights>() && !until(); ++n) {
+            if (s->tmrMsg->isActive()) s->tmrMsg_Timer();
+            if (s->tmrCountAnim->isActive()) s->tmrCountAnim_Timer();
+            if (s->tmrCount->isActive()) s->tmrCount_Timer();
+            if (s->TimerAnim->isActive()) s->TimerAnim_Timer();
+            if (s->Timer1->isActive()) s->Timer1_Timer();
+        }
+        ASSERT_TRUE(Screens::isLoaded<frmFights>() && until());
+    }
+    // The message has come to a stop offering `button`.
+    static void playUntilOffered(frmFights* s, QPushButton* button)
+    {
+        play(s, [s, button] { return button->isVisibleTo(s) && !s->tmrMsg->isActive(); });
+    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+    static void nextPage(frmFights* s)
+    {
+        click(s->cmdNext);
+        playUntilOffered(s, s->cmdNext);
+    }
+
+    // From the welcome to the main event's introduction, the bouts before it skipped.
+    static void toMainEvent(frmFights* s)
+    {
+        click(s->cmdNext);
+        playUntilOffered(s, s->cmdWatch);
+        while (state().fightslot != 1) {
+            click(s->cmdSkip);
+            playUntilOffered(s, s->cmdNext);
+            click(s->cmdNext);
+            playUntilOffered(s, s->cmdWatch);
+        }
+    }
+
+    // The last second of round `round`: its bell comes with the next tick.
+    static void bellAfter(frmFights* s, int round)
+    {
+        BoutState& b = state();
+        b.roundstartanim = false;
+        b.currentround = round;
+        b.roundclock = 1;
+        s->Timer1_Timer();
+    }
+
+    // The most a bout holds when round 11 of 12 ends: every second of the
+    // round a punch, and the bout's totals of ten such rounds before it, each
+    // percentage down from the previous round's.
+    static void busiestRound()
+    {
+        BoutState& b = state();
+        for (int c = 1; c <= 2; ++c)
+            for (int category = 0; category <= 4; ++category) {
+                auto g = ModFightNight::detail::statgroup(b, c, category);
+                g.landed = 110;
+                g.missed = 70;
+                g.landedbout = 1100;
+                g.missedbout = 700;
+                g.thrownbout = 1800;
+                g.lastpct = g.lastpctbout = 100;
+            }
+        b.timeinside = 100;
+        b.timeinrange = 50;
+        b.timeoutside = 29;
+        b.timeinsidebout = 1000;
+        b.timeinrangebout = 500;
+        b.timeoutsidebout = 300;
+        b.roundknockdowns1 = b.roundknockdowns2 = 2;
+        b.knockdowns1 = b.knockdowns2 = 10;
+    }
+
+    // The page on screen shows whole at 12 points, and its frame covers nothing.
+    static void expectWhole(frmFights* s, const char* page)
+    {
+        geometry::keepShot(s, QStringLiteral("message, ") + QString::fromLatin1(page));
+        QLabel* l = s->lblMsgDisplay;
+        ASSERT_TRUE(l->isVisible());
+        ASSERT_FALSE(l->text().isEmpty());
+        EXPECT_EQ(l->font().pointSize(), 12);
+        const QString face = QFontInfo(l->font()).family();
+        EXPECT_TRUE(face == QLatin1String("Arial") || face == QLatin1String("Liberation Sans")) << face.toStdString();
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+        geometry::expectNothingOverlaps(s);
+        // The text, and the buttons below it, inside the frame.
+        const QRect frame = geometry::placed(s->fmeMsgDisplay, s);
+        const QRect text = geometry::textRect(l).translated(geometry::placed(l, s).topLeft());
+        EXPECT_TRUE(frame.contains(geometry::placed(l, s)));
+        for (QPushButton* b : {s->cmdWatch, s->cmdNext, s->cmdSkip}) {
+            if (!b->isVisible()) continue;
+            EXPECT_TRUE(frame.contains(geometry::placed(b, s))) << b->objectName().toStdString();
+            EXPECT_FALSE(geometry::placed(b, s).intersects(text)) << b->objectName().toStdString();
+        }
+        // Nothing else of the screen lies under the frame, shown or not.
+        EXPECT_TRUE(s->rect().contains(frame));
+        for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == s->fmeMsgDisplay) continue;
+            EXPECT_FALSE(geometry::placed(w, s).intersects(frame)) << geometry::named(w);
+        }
+        geometry::expectEveryControlUnderItsPointer(s);
+        // The screen fits the main window at its usual size.
+        EXPECT_TRUE(Screens::area()->viewport()->rect().contains(Screens::subWindow(s)->geometry()));
+    }
+};
+
+TEST_F(FightnightMessagePages, EveryPageShowsWholeAtItsSize)
+{
+    const struct {
+        const char* page;
+        bool ubc;  // the night's federation: a new night begins where it changes
+        std::function<void(frmFights*)> reach;
+    } pages[] = {
+        {"the UBC welcome and rules", true, [](frmFights* s) { playUntilOffered(s, s->cmdNext); }},
+        {"a UBC title bout's result", true,
+         [](frmFights* s) {
+             toMainEvent(s);
+             click(s->cmdSkip);
+             playUntilOffered(s, s->cmdNext);
+         }},
+        {"the DOD welcome and rules", false, [](frmFights* s) { playUntilOffered(s, s->cmdNext); }},
+        {"a DOD title bout's introduction", false, toMainEvent},
+        {"a round's times", false,
+         [](frmFights* s) {
+             state().player1 = state().playercontrol1 = true;
+             click(s->cmdWatch);
+             click(s->cmdStrategy1ok);
+             busiestRound();
+             bellAfter(s, state().scheduledrounds - 2);
+             playUntilOffered(s, s->cmdNext);
+         }},
+        {"a round's punches", false, nextPage},
+        {"the bout's punches", false, nextPage},
+        {"the judges' decision of a title bout", false,
+         [](frmFights* s) {
+             click(s->cmdNext);
+             play(s, [s] { return s->fmeStrategy->isVisibleTo(s); });
+             click(s->cmdStrategy1ok);
+             BoutState& b = state();
+             b.judgeonepoints1 = b.judgetwopoints1 = b.judgethreepoints1 = 110;
+             b.judgeonepoints2 = b.judgetwopoints2 = b.judgethreepoints2 = 100;
+             bellAfter(s, b.scheduledrounds - 1);
+             playUntilOffered(s, s->cmdNext);
+         }},
+    };
+    // The main window at its usual size, as the player sees it.
+    geometry::OnScreen shown(Screens::area());
+    std::optional<bool> ubc;
+    frmFights* s = nullptr;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        if (ubc != p.ubc) {
+            if (ubc) {
+                TearDown();
+                dao::removeDatabaseFiles(path(kGameFile));
+                SetUp();
+            }
+            ubc = p.ubc;
+            titleBoutOfLongNames(kWeight, p.ubc);
+            setCareer({{"weekcount", p.ubc ? 1 : 2}});
+            s = night(kWeight);
+        }
+        p.reach(s);
+        ASSERT_FALSE(HasFatalFailure());
+        expectWhole(s, p.page);
+    }
 }
 
 // "(Slower)" on the left, "(Faster)" on the right: a click, an arrow, a key or
