@@ -10,6 +10,7 @@
 #include "platform/qt/ListClick.h"
 #include "platform/qt/TabStopDelegate.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -95,6 +96,15 @@ void frmTelephone::Form_Load()
         centre();
         ModGraphics::Telephonegraphics(0);
     });
+    connect(Screens::area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && window == Screens::subWindow(this)) cameBack();
+    });
+}
+
+bool frmTelephone::inUse()
+{
+    QMdiSubWindow* window = Screens::subWindow(this);
+    return window && window->isVisible() && Screens::area()->currentSubWindow() == window;
 }
 
 void frmTelephone::centre()
@@ -113,10 +123,30 @@ void frmTelephone::fill(QListWidget* list, const QStringList& entries)
     list->addItems(entries);
 }
 
+// The menu that shows is the one the player answers next, so it takes his
+// keys while he is using the telephone. A call answered while he is busy on
+// another screen leaves that screen his keys; the menu takes them when he
+// comes back.
 void frmTelephone::showMenu(QListWidget* list, int height)
 {
     list->resize(list->width(), height);
     list->show();
+    if (inUse()) list->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTelephone::cameBack()
+{
+    // The conversation runs down the screen: the lowest menu in sight is the
+    // one answered next.
+    const QList<QListWidget*> menus{lstFiles4, lstFiles3, lstFiles2};
+    QWidget* focus = QApplication::focusWidget();
+    for (QListWidget* menu : menus)
+        if (focus == menu && menu->isVisible()) return;
+    for (QListWidget* menu : menus)
+        if (menu->isVisible() && menu->isEnabled()) {
+            menu->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void frmTelephone::say(QLabel* line, const QString& text)

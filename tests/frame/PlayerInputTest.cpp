@@ -1002,6 +1002,176 @@ TEST_P(FramePlayerInputPhone, AClickOrReturnAnswersAndKeysOnlyLook)
 
 INSTANTIATE_TEST_SUITE_P(Telephone, FramePlayerInputPhone, ::testing::ValuesIn(phoneCases()));
 
+// A key the player presses reaches whatever has the focus.
+void press(Qt::Key k)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus";
+    QTest::keyClick(focus, k);
+}
+std::string focusName() { return geometry::named(QApplication::focusWidget()); }
+// The player comes back to a screen by a click on a part of it where no
+// control stands.
+void clickFreePart(GameScreen* screen)
+{
+    for (int y = 4; y < screen->height(); y += 8)
+        for (int x = 4; x < screen->width(); x += 8)
+            if (geometry::underPointer(screen, screen->mapToGlobal(QPoint(x, y))) == screen) {
+                QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(x, y));
+                return;
+            }
+    FAIL() << "no free part of " << screen->objectName().toStdString() << " in sight";
+}
+// The office's telephone clicked, an offer waiting and nothing before it.
+void offerStraightOn(frmOffice* o)
+{
+    rivalAndPlayer();
+    crafted::edit(1, 14, {{s("ubcfightoffer"), true}});
+    QTest::mouseClick(o->imgTelephone, Qt::LeftButton);
+}
+QString scoutOrder() { return crafted::careerText("aSCOUTmissionname"); }
+QString offerAnswer() { return phone()->lblChat4->text() + s(" ") + boxer(1, 14, "ubcfightoffer"); }
+
+struct MenuCase {
+    const char* menu;
+    const char* how;  // how the menu came to the screen
+    std::function<QListWidget*(frmOffice*)> arrange;
+    std::function<QString()> answer;  // what the answer shows, or stores
+    const char* expected;             // for the row two on from where the menu opened
+};
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.menu << ": " << c.how; }
+
+std::vector<MenuCase> menuCases()
+{
+    const auto weightAnswer = [] {
+        return QString::number(phone()->conversation.menuchoice) + s(" ") + phone()->lblChat2->text();
+    };
+    const auto terms = [] { return phone()->lblChat3->text().section(QLatin1Char('\n'), 2); };
+    const auto booked = [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); };
+    return {
+        {"weight menu", "the manager answers",
+         [](frmOffice* o) {
+             rivalOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         weightAnswer, "2 You do not have a boxer at this weight!"},
+        {"federation menu", "a click on Heavyweights",
+         [](frmOffice* o) {
+             federationMenu(o);
+             return phone()->lstFiles3;
+         },
+         terms, "Your rank 10 Vs my 14. Confirm booking? "},
+        {"date menu", "a click on the UBC", datesOnTheLine, booked, "Ok, i'll set it up for 9 weeks time. 9"},
+        {"assistant's missions", "the assistant answers",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             return phone()->lstFiles2;
+         },
+         [] { return QString::number(phone()->conversation.menuchoice) + s(" ") + phone()->lblChat2->text(); },
+         "1 What weight?"},
+        {"assistant's weights", "a click on the search",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Find out of contract boxers"));
+             return phone()->lstFiles3;
+         },
+         [] { return crafted::careerText("aOOCmissionweight"); }, "1"},
+        {"boxers to scout", "a click on Middleweights",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return phone()->lstFiles4;
+         },
+         scoutOrder, "LAST10 First10"},
+        {"incoming call's answers", "a click on Hang Up after a message",
+         [](frmOffice* o) {
+             offerOnScreen(o);
+             return phone()->lstFiles4;
+         },
+         offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+        {"incoming call's answers", "a click on the office's telephone",
+         [](frmOffice* o) {
+             offerStraightOn(o);
+             return phone()->lstFiles4;
+         },
+         offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+        {"incoming call's answers", "the telephone closed by its X and opened again",
+         [](frmOffice* o) {
+             offerStraightOn(o);
+             QTest::mouseClick(phone()->cmdTelephoneClose, Qt::LeftButton);
+             QTest::mouseClick(o->imgTelephone, Qt::LeftButton);
+             return phone()->lstFiles4;
+         },
+         offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+        {"federation menu", "the telephone hidden and shown",
+         [](frmOffice* o) {
+             federationMenu(o);
+             hideAndShow(phone());
+             return phone()->lstFiles3;
+         },
+         terms, "Your rank 10 Vs my 14. Confirm booking? "},
+        {"weight menu", "the manager answers while the calendar is in use; the player comes back",
+         [](frmOffice* o) {
+             rivalAndPlayer();
+             o->imgTelephone_Click();
+             click(phone()->lstFiles, s("Rival"));
+             QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+             o->imgCalendar_Click();
+             frmCalendar* calendar = Screens::get<frmCalendar>();
+             QWidget* inUse = QApplication::focusWidget();
+             EXPECT_TRUE(inUse && calendar->isAncestorOf(inUse)) << focusName();
+             while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+             EXPECT_FALSE(phone()->lstFiles2->isHidden());
+             // The telephone's menu does not take the keys from the calendar.
+             EXPECT_EQ(QApplication::focusWidget(), inUse) << focusName();
+             EXPECT_EQ(Screens::area()->currentSubWindow(), Screens::subWindow(calendar));
+             clickFreePart(phone());
+             return phone()->lstFiles2;
+         },
+         weightAnswer, "2 You do not have a boxer at this weight!"},
+        {"boxers to scout", "the assistant answers while the calendar is in use; the player comes back",
+         [](frmOffice* o) {
+             o->imgTelephone_Click();
+             click(phone()->lstFiles, 0);
+             QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+             o->imgCalendar_Click();
+             while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+             clickFreePart(phone());
+             click(phone()->lstFiles2, s("Scout individual boxer"));
+             click(phone()->lstFiles3, s("Middleweights"));
+             return phone()->lstFiles4;
+         },
+         scoutOrder, "LAST10 First10"},
+    };
+}
+
+class FramePlayerInputMenus : public FramePlayerInput, public ::testing::WithParamInterface<MenuCase> {};
+
+// Whenever a telephone menu shows, it takes the keys: each Down moves the
+// highlight one row on from where the menu opened, and Return answers for
+// the row highlighted, once.
+TEST_P(FramePlayerInputMenus, TheMenuThatShowsTakesTheKeys)
+{
+    const MenuCase& c = GetParam();
+    QListWidget* menu = c.arrange(office);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), menu) << focusName();
+    const int opened = menu->currentRow();
+    const QString before = c.answer();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(menu->currentRow(), opened + 2);
+    EXPECT_EQ(c.answer(), before) << "a key answered";
+    press(Qt::Key_Return);
+    EXPECT_EQ(c.answer().toStdString(), c.expected);
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telephone, FramePlayerInputMenus, ::testing::ValuesIn(menuCases()));
+
 // A player books his boxer's fight by the mouse alone, from the office's
 // telephone to the date, and the calendar takes him to the night it is fought.
 TEST_F(FramePlayerInput, ASeasonBookedOnlyByClicksGoesThrough)
