@@ -123,28 +123,33 @@ void frmTelephone::fill(QListWidget* list, const QStringList& entries)
     list->addItems(entries);
 }
 
-// The menu that shows is the one the player answers next, so it takes his
-// keys while he is using the telephone. A call answered while he is busy on
-// another screen leaves that screen his keys; the menu takes them when he
-// comes back.
 void frmTelephone::showMenu(QListWidget* list, int height)
 {
     list->resize(list->width(), height);
     list->show();
+    takeKeys(list);
+}
+
+// The list that shows is the one the player answers next, so it takes his
+// keys while he is using the telephone. A call answered while he is busy on
+// another screen leaves that screen his keys; the list takes them when he
+// comes back.
+void frmTelephone::takeKeys(QListWidget* list)
+{
     if (inUse()) list->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTelephone::cameBack()
 {
     // The conversation runs down the screen: the lowest menu in sight is the
-    // one answered next.
-    const QList<QListWidget*> menus{lstFiles4, lstFiles3, lstFiles2};
+    // one answered next; with none, the phone book while it is his to use.
+    const QList<QListWidget*> lists{lstFiles4, lstFiles3, lstFiles2, lstFiles};
     QWidget* focus = QApplication::focusWidget();
-    for (QListWidget* menu : menus)
-        if (focus == menu && menu->isVisible()) return;
-    for (QListWidget* menu : menus)
-        if (menu->isVisible() && menu->isEnabled()) {
-            menu->setFocus(Qt::OtherFocusReason);
+    for (QListWidget* list : lists)
+        if (focus == list && list->isVisible()) return;
+    for (QListWidget* list : lists)
+        if (list->isVisible() && list->isEnabled()) {
+            list->setFocus(Qt::OtherFocusReason);
             return;
         }
 }
@@ -225,6 +230,8 @@ void frmTelephone::answerphone()
         showMenu(lstFiles4, 45);
         cmdCall->hide();
         lstFiles->setEnabled(false);
+    } else {
+        takeKeys(lstFiles);
     }
     TRAIL_END("frmTelephone.answerphone")
 }

@@ -1029,6 +1029,8 @@ void offerStraightOn(frmOffice* o)
     crafted::edit(1, 14, {{s("ubcfightoffer"), true}});
     QTest::mouseClick(o->imgTelephone, Qt::LeftButton);
 }
+// The player's heavyweight stands in the phone book under the manager he came from.
+void bookUnderOldManager() { crafted::edit(1, 10, {{s("sparemanager"), s("Old Manager")}}); }
 QString scoutOrder() { return crafted::careerText("aSCOUTmissionname"); }
 QString offerAnswer() { return phone()->lblChat4->text() + s(" ") + boxer(1, 14, "ubcfightoffer"); }
 
@@ -1043,18 +1045,29 @@ void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.menu << ": " << c.h
 
 std::vector<MenuCase> menuCases()
 {
-    const auto weightAnswer = [] {
+    const auto firstAnswer = [] {
         return QString::number(phone()->conversation.menuchoice) + s(" ") + phone()->lblChat2->text();
     };
     const auto terms = [] { return phone()->lblChat3->text().section(QLatin1Char('\n'), 2); };
+    const auto callFor = [] {
+        return phone()->cmdCall->isVisible() ? s("Call ") + phone()->lstFiles->currentItem()->text() : QString();
+    };
     const auto booked = [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); };
     return {
+        {"phone book", "a click on Hang Up",
+         [](frmOffice* o) {
+             bookUnderOldManager();
+             rivalOnTheLine(o);
+             QTest::mouseClick(phone()->cmdHangup, Qt::LeftButton);
+             return phone()->lstFiles;
+         },
+         callFor, "Call Manager 1"},
         {"weight menu", "the manager answers",
          [](frmOffice* o) {
              rivalOnTheLine(o);
              return phone()->lstFiles2;
          },
-         weightAnswer, "2 You do not have a boxer at this weight!"},
+         firstAnswer, "2 You do not have a boxer at this weight!"},
         {"federation menu", "a click on Heavyweights",
          [](frmOffice* o) {
              federationMenu(o);
@@ -1067,8 +1080,7 @@ std::vector<MenuCase> menuCases()
              assistantOnTheLine(o);
              return phone()->lstFiles2;
          },
-         [] { return QString::number(phone()->conversation.menuchoice) + s(" ") + phone()->lblChat2->text(); },
-         "1 What weight?"},
+         firstAnswer, "1 What weight?"},
         {"assistant's weights", "a click on the search",
          [](frmOffice* o) {
              assistantOnTheLine(o);
@@ -1129,7 +1141,7 @@ std::vector<MenuCase> menuCases()
              clickFreePart(phone());
              return phone()->lstFiles2;
          },
-         weightAnswer, "2 You do not have a boxer at this weight!"},
+         firstAnswer, "2 You do not have a boxer at this weight!"},
         {"boxers to scout", "the assistant answers while the calendar is in use; the player comes back",
          [](frmOffice* o) {
              o->imgTelephone_Click();
@@ -1148,9 +1160,9 @@ std::vector<MenuCase> menuCases()
 
 class FramePlayerInputMenus : public FramePlayerInput, public ::testing::WithParamInterface<MenuCase> {};
 
-// Whenever a telephone menu shows, it takes the keys: each Down moves the
-// highlight one row on from where the menu opened, and Return answers for
-// the row highlighted, once.
+// Whenever a telephone menu shows (or the phone book, with no call waiting), it
+// takes the keys, within the telephone: each Down moves the highlight one row
+// on from where the menu opened, and Return answers for the row highlighted.
 TEST_P(FramePlayerInputMenus, TheMenuThatShowsTakesTheKeys)
 {
     const MenuCase& c = GetParam();
