@@ -161,6 +161,26 @@ void assistantOnTheLine(frmOffice* office)
     QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
     while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
 }
+// The assistant on the line: the player orders a scouting of a middleweight,
+// and the boxers of the class show.
+void scoutAMiddleweight()
+{
+    click(phone()->lstFiles2, s("Scout individual boxer"));
+    click(phone()->lstFiles3, s("Middleweights"));
+}
+void boxersToScout(frmOffice* office)
+{
+    assistantOnTheLine(office);
+    scoutAMiddleweight();
+}
+// What the player did to the telephone, and the list of it that shows then.
+std::function<QListWidget*(frmOffice*)> then(void (*arrange)(frmOffice*), QListWidget* frmTelephone::*list)
+{
+    return [=](frmOffice* o) {
+        arrange(o);
+        return phone()->*list;
+    };
+}
 void openBoxerInformation(frmOffice* office)
 {
     office->imgFiles_Click();
@@ -685,9 +705,7 @@ std::vector<ScreenState> screenStates()
          }},
         {"telephone, the boxers to scout",
          [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
+             boxersToScout(o);
              return W{phone()};
          }},
         {"telephone, an incoming offer",
@@ -915,13 +933,7 @@ std::vector<PhoneCase> phoneCases()
              click(phone()->lstFiles3, s("Flyweights"));
          },
          [] { return crafted::careerText("awatchweight"); }, "15"},
-        {"boxers to scout", "a click on the last boxer",
-         [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
-             return phone()->lstFiles4;
-         },
+        {"boxers to scout", "a click on the last boxer", then(boxersToScout, &frmTelephone::lstFiles4),
          [](QListWidget* l) { click(l, l->item(l->count() - 1)->text()); },
          [] { return crafted::careerText("aSCOUTmissionname"); }, "LAST99 First99"},
 
@@ -972,13 +984,7 @@ std::vector<PhoneCase> phoneCases()
              return phone()->lstFiles3;
          },
          keysThenReturn(kLooking, "m", "Middleweights"), [] { return crafted::careerText("awatchweight"); }, "5"},
-        {"boxers to scout", "keys, then Return",
-         [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
-             return phone()->lstFiles4;
-         },
+        {"boxers to scout", "keys, then Return", then(boxersToScout, &frmTelephone::lstFiles4),
          keysThenReturn(kLooking, "last5 ", "LAST5 First5"), [] { return crafted::careerText("aSCOUTmissionname"); },
          "LAST5 First5"},
     };
@@ -1029,6 +1035,24 @@ void offerStraightOn(frmOffice* o)
     crafted::edit(1, 14, {{s("ubcfightoffer"), true}});
     QTest::mouseClick(o->imgTelephone, Qt::LeftButton);
 }
+// The player calls `entry` and goes to the calendar while the telephone rings.
+// The call is answered there, and the calendar keeps his keys; then he comes
+// back to the telephone.
+void answeredInTheCalendar(frmOffice* o, const QString& entry)
+{
+    o->imgTelephone_Click();
+    click(phone()->lstFiles, entry);
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    o->imgCalendar_Click();
+    frmCalendar* calendar = Screens::get<frmCalendar>();
+    QWidget* inUse = QApplication::focusWidget();
+    ASSERT_TRUE(inUse && calendar->isAncestorOf(inUse)) << focusName();
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+    ASSERT_FALSE(phone()->lstFiles2->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), inUse) << focusName();
+    EXPECT_EQ(Screens::area()->currentSubWindow(), Screens::subWindow(calendar));
+    clickFreePart(phone());
+}
 // The player's heavyweight stands in the phone book under the manager he came from.
 void bookUnderOldManager() { crafted::edit(1, 10, {{s("sparemanager"), s("Old Manager")}}); }
 QString scoutOrder() { return crafted::careerText("aSCOUTmissionname"); }
@@ -1062,24 +1086,12 @@ std::vector<MenuCase> menuCases()
              return phone()->lstFiles;
          },
          callFor, "Call Manager 1"},
-        {"weight menu", "the manager answers",
-         [](frmOffice* o) {
-             rivalOnTheLine(o);
-             return phone()->lstFiles2;
-         },
-         firstAnswer, "2 You do not have a boxer at this weight!"},
-        {"federation menu", "a click on Heavyweights",
-         [](frmOffice* o) {
-             federationMenu(o);
-             return phone()->lstFiles3;
-         },
-         terms, "Your rank 10 Vs my 14. Confirm booking? "},
+        {"weight menu", "the manager answers", then(rivalOnTheLine, &frmTelephone::lstFiles2), firstAnswer,
+         "2 You do not have a boxer at this weight!"},
+        {"federation menu", "a click on Heavyweights", then(federationMenu, &frmTelephone::lstFiles3), terms,
+         "Your rank 10 Vs my 14. Confirm booking? "},
         {"date menu", "a click on the UBC", datesOnTheLine, booked, "Ok, i'll set it up for 9 weeks time. 9"},
-        {"assistant's missions", "the assistant answers",
-         [](frmOffice* o) {
-             assistantOnTheLine(o);
-             return phone()->lstFiles2;
-         },
+        {"assistant's missions", "the assistant answers", then(assistantOnTheLine, &frmTelephone::lstFiles2),
          firstAnswer, "1 What weight?"},
         {"assistant's weights", "a click on the search",
          [](frmOffice* o) {
@@ -1088,26 +1100,12 @@ std::vector<MenuCase> menuCases()
              return phone()->lstFiles3;
          },
          [] { return crafted::careerText("aOOCmissionweight"); }, "1"},
-        {"boxers to scout", "a click on Middleweights",
-         [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
-             return phone()->lstFiles4;
-         },
-         scoutOrder, "LAST10 First10"},
-        {"incoming call's answers", "a click on Hang Up after a message",
-         [](frmOffice* o) {
-             offerOnScreen(o);
-             return phone()->lstFiles4;
-         },
+        {"boxers to scout", "a click on Middleweights", then(boxersToScout, &frmTelephone::lstFiles4), scoutOrder,
+         "LAST10 First10"},
+        {"incoming call's answers", "a click on Hang Up after a message", then(offerOnScreen, &frmTelephone::lstFiles4),
          offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
         {"incoming call's answers", "a click on the office's telephone",
-         [](frmOffice* o) {
-             offerStraightOn(o);
-             return phone()->lstFiles4;
-         },
-         offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+         then(offerStraightOn, &frmTelephone::lstFiles4), offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
         {"incoming call's answers", "the telephone closed by its X and opened again",
          [](frmOffice* o) {
              offerStraightOn(o);
@@ -1126,32 +1124,14 @@ std::vector<MenuCase> menuCases()
         {"weight menu", "the manager answers while the calendar is in use; the player comes back",
          [](frmOffice* o) {
              rivalAndPlayer();
-             o->imgTelephone_Click();
-             click(phone()->lstFiles, s("Rival"));
-             QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
-             o->imgCalendar_Click();
-             frmCalendar* calendar = Screens::get<frmCalendar>();
-             QWidget* inUse = QApplication::focusWidget();
-             EXPECT_TRUE(inUse && calendar->isAncestorOf(inUse)) << focusName();
-             while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
-             EXPECT_FALSE(phone()->lstFiles2->isHidden());
-             // The telephone's menu does not take the keys from the calendar.
-             EXPECT_EQ(QApplication::focusWidget(), inUse) << focusName();
-             EXPECT_EQ(Screens::area()->currentSubWindow(), Screens::subWindow(calendar));
-             clickFreePart(phone());
+             answeredInTheCalendar(o, s("Rival"));
              return phone()->lstFiles2;
          },
          firstAnswer, "2 You do not have a boxer at this weight!"},
         {"boxers to scout", "the assistant answers while the calendar is in use; the player comes back",
          [](frmOffice* o) {
-             o->imgTelephone_Click();
-             click(phone()->lstFiles, 0);
-             QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
-             o->imgCalendar_Click();
-             while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
-             clickFreePart(phone());
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
+             answeredInTheCalendar(o, ModTelephone::kAssistant);
+             scoutAMiddleweight();
              return phone()->lstFiles4;
          },
          scoutOrder, "LAST10 First10"},
