@@ -10,6 +10,7 @@
 #include "platform/qt/ListClick.h"
 #include "platform/qt/TabStopDelegate.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -95,6 +96,15 @@ void frmTelephone::Form_Load()
         centre();
         ModGraphics::Telephonegraphics(0);
     });
+    connect(Screens::area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && window == Screens::subWindow(this)) cameBack();
+    });
+}
+
+bool frmTelephone::inUse()
+{
+    QMdiSubWindow* window = Screens::subWindow(this);
+    return window && window->isVisible() && Screens::area()->currentSubWindow() == window;
 }
 
 void frmTelephone::centre()
@@ -117,6 +127,31 @@ void frmTelephone::showMenu(QListWidget* list, int height)
 {
     list->resize(list->width(), height);
     list->show();
+    takeKeys(list);
+}
+
+// The list that shows is the one the player answers next, so it takes his
+// keys while he is using the telephone. A call answered while he is busy on
+// another screen leaves that screen his keys; the list takes them when he
+// comes back.
+void frmTelephone::takeKeys(QListWidget* list)
+{
+    if (inUse()) list->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTelephone::cameBack()
+{
+    // The conversation runs down the screen: the lowest menu in sight is the
+    // one answered next; with none, the phone book while it is his to use.
+    const QList<QListWidget*> lists{lstFiles4, lstFiles3, lstFiles2, lstFiles};
+    QWidget* focus = QApplication::focusWidget();
+    for (QListWidget* list : lists)
+        if (focus == list && list->isVisible()) return;
+    for (QListWidget* list : lists)
+        if (list->isVisible() && list->isEnabled()) {
+            list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void frmTelephone::say(QLabel* line, const QString& text)
@@ -195,6 +230,8 @@ void frmTelephone::answerphone()
         showMenu(lstFiles4, 45);
         cmdCall->hide();
         lstFiles->setEnabled(false);
+    } else {
+        takeKeys(lstFiles);
     }
     TRAIL_END("frmTelephone.answerphone")
 }

@@ -54,7 +54,14 @@ private:
     void centre();
     void wire(QListWidget* list, void (frmTelephone::*handler)());
     static void fill(QListWidget* list, const QStringList& entries);
-    static void showMenu(QListWidget* list, int height);
+    // Shows a menu at its height; the menu takes the player's keys.
+    void showMenu(QListWidget* list, int height);
+    void takeKeys(QListWidget* list);
+    // Whether the telephone is the screen the player is using now.
+    bool inUse();
+    // The player comes back to the telephone: the list he answers next takes
+    // his keys, unless his click gave them to another list.
+    void cameBack();
     static void say(QLabel* line, const QString& text);
     // The conversation has ended: the last line, Hang Up, the book out of use.
     void ended(QLabel* line, const QString& text);

@@ -161,6 +161,26 @@ void assistantOnTheLine(frmOffice* office)
     QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
     while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
 }
+// The assistant on the line: the player orders a scouting of a middleweight,
+// and the boxers of the class show.
+void scoutAMiddleweight()
+{
+    click(phone()->lstFiles2, s("Scout individual boxer"));
+    click(phone()->lstFiles3, s("Middleweights"));
+}
+void boxersToScout(frmOffice* office)
+{
+    assistantOnTheLine(office);
+    scoutAMiddleweight();
+}
+// What the player did to the telephone, and the list of it that shows then.
+std::function<QListWidget*(frmOffice*)> then(void (*arrange)(frmOffice*), QListWidget* frmTelephone::*list)
+{
+    return [=](frmOffice* o) {
+        arrange(o);
+        return phone()->*list;
+    };
+}
 void openBoxerInformation(frmOffice* office)
 {
     office->imgFiles_Click();
@@ -685,9 +705,7 @@ std::vector<ScreenState> screenStates()
          }},
         {"telephone, the boxers to scout",
          [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
+             boxersToScout(o);
              return W{phone()};
          }},
         {"telephone, an incoming offer",
@@ -915,13 +933,7 @@ std::vector<PhoneCase> phoneCases()
              click(phone()->lstFiles3, s("Flyweights"));
          },
          [] { return crafted::careerText("awatchweight"); }, "15"},
-        {"boxers to scout", "a click on the last boxer",
-         [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
-             return phone()->lstFiles4;
-         },
+        {"boxers to scout", "a click on the last boxer", then(boxersToScout, &frmTelephone::lstFiles4),
          [](QListWidget* l) { click(l, l->item(l->count() - 1)->text()); },
          [] { return crafted::careerText("aSCOUTmissionname"); }, "LAST99 First99"},
 
@@ -972,13 +984,7 @@ std::vector<PhoneCase> phoneCases()
              return phone()->lstFiles3;
          },
          keysThenReturn(kLooking, "m", "Middleweights"), [] { return crafted::careerText("awatchweight"); }, "5"},
-        {"boxers to scout", "keys, then Return",
-         [](frmOffice* o) {
-             assistantOnTheLine(o);
-             click(phone()->lstFiles2, s("Scout individual boxer"));
-             click(phone()->lstFiles3, s("Middleweights"));
-             return phone()->lstFiles4;
-         },
+        {"boxers to scout", "keys, then Return", then(boxersToScout, &frmTelephone::lstFiles4),
          keysThenReturn(kLooking, "last5 ", "LAST5 First5"), [] { return crafted::careerText("aSCOUTmissionname"); },
          "LAST5 First5"},
     };
@@ -1001,6 +1007,162 @@ TEST_P(FramePlayerInputPhone, AClickOrReturnAnswersAndKeysOnlyLook)
 }
 
 INSTANTIATE_TEST_SUITE_P(Telephone, FramePlayerInputPhone, ::testing::ValuesIn(phoneCases()));
+
+// A key the player presses reaches whatever has the focus.
+void press(Qt::Key k)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus";
+    QTest::keyClick(focus, k);
+}
+std::string focusName() { return geometry::named(QApplication::focusWidget()); }
+// The player comes back to a screen by a click on a part of it where no
+// control stands.
+void clickFreePart(GameScreen* screen)
+{
+    for (int y = 4; y < screen->height(); y += 8)
+        for (int x = 4; x < screen->width(); x += 8)
+            if (geometry::underPointer(screen, screen->mapToGlobal(QPoint(x, y))) == screen) {
+                QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(x, y));
+                return;
+            }
+    FAIL() << "no free part of " << screen->objectName().toStdString() << " in sight";
+}
+// The office's telephone clicked, an offer waiting and nothing before it.
+void offerStraightOn(frmOffice* o)
+{
+    rivalAndPlayer();
+    crafted::edit(1, 14, {{s("ubcfightoffer"), true}});
+    QTest::mouseClick(o->imgTelephone, Qt::LeftButton);
+}
+// The player calls `entry` and goes to the calendar while the telephone rings.
+// The call is answered there, and the calendar keeps his keys; then he comes
+// back to the telephone.
+void answeredInTheCalendar(frmOffice* o, const QString& entry)
+{
+    o->imgTelephone_Click();
+    click(phone()->lstFiles, entry);
+    QTest::mouseClick(phone()->cmdCall, Qt::LeftButton);
+    o->imgCalendar_Click();
+    frmCalendar* calendar = Screens::get<frmCalendar>();
+    QWidget* inUse = QApplication::focusWidget();
+    ASSERT_TRUE(inUse && calendar->isAncestorOf(inUse)) << focusName();
+    while (phone()->tmrCall->isActive()) phone()->tmrCall_Timer();
+    ASSERT_FALSE(phone()->lstFiles2->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), inUse) << focusName();
+    EXPECT_EQ(Screens::area()->currentSubWindow(), Screens::subWindow(calendar));
+    clickFreePart(phone());
+}
+// The player's heavyweight stands in the phone book under the manager he came from.
+void bookUnderOldManager() { crafted::edit(1, 10, {{s("sparemanager"), s("Old Manager")}}); }
+QString scoutOrder() { return crafted::careerText("aSCOUTmissionname"); }
+QString offerAnswer() { return phone()->lblChat4->text() + s(" ") + boxer(1, 14, "ubcfightoffer"); }
+
+struct MenuCase {
+    const char* menu;
+    const char* how;  // how the menu came to the screen
+    std::function<QListWidget*(frmOffice*)> arrange;
+    std::function<QString()> answer;  // what the answer shows, or stores
+    const char* expected;             // for the row two on from where the menu opened
+};
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.menu << ": " << c.how; }
+
+std::vector<MenuCase> menuCases()
+{
+    const auto firstAnswer = [] {
+        return QString::number(phone()->conversation.menuchoice) + s(" ") + phone()->lblChat2->text();
+    };
+    const auto terms = [] { return phone()->lblChat3->text().section(QLatin1Char('\n'), 2); };
+    const auto callFor = [] {
+        return phone()->cmdCall->isVisible() ? s("Call ") + phone()->lstFiles->currentItem()->text() : QString();
+    };
+    const auto booked = [] { return phone()->lblChat4->text() + s(" ") + boxer(1, 10, "booked"); };
+    return {
+        {"phone book", "a click on Hang Up",
+         [](frmOffice* o) {
+             bookUnderOldManager();
+             rivalOnTheLine(o);
+             QTest::mouseClick(phone()->cmdHangup, Qt::LeftButton);
+             return phone()->lstFiles;
+         },
+         callFor, "Call Manager 1"},
+        {"weight menu", "the manager answers", then(rivalOnTheLine, &frmTelephone::lstFiles2), firstAnswer,
+         "2 You do not have a boxer at this weight!"},
+        {"federation menu", "a click on Heavyweights", then(federationMenu, &frmTelephone::lstFiles3), terms,
+         "Your rank 10 Vs my 14. Confirm booking? "},
+        {"date menu", "a click on the UBC", datesOnTheLine, booked, "Ok, i'll set it up for 9 weeks time. 9"},
+        {"assistant's missions", "the assistant answers", then(assistantOnTheLine, &frmTelephone::lstFiles2),
+         firstAnswer, "1 What weight?"},
+        {"assistant's weights", "a click on the search",
+         [](frmOffice* o) {
+             assistantOnTheLine(o);
+             click(phone()->lstFiles2, s("Find out of contract boxers"));
+             return phone()->lstFiles3;
+         },
+         [] { return crafted::careerText("aOOCmissionweight"); }, "1"},
+        {"boxers to scout", "a click on Middleweights", then(boxersToScout, &frmTelephone::lstFiles4), scoutOrder,
+         "LAST10 First10"},
+        {"incoming call's answers", "a click on Hang Up after a message", then(offerOnScreen, &frmTelephone::lstFiles4),
+         offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+        {"incoming call's answers", "a click on the office's telephone",
+         then(offerStraightOn, &frmTelephone::lstFiles4), offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+        {"incoming call's answers", "the telephone closed by its X and opened again",
+         [](frmOffice* o) {
+             offerStraightOn(o);
+             QTest::mouseClick(phone()->cmdTelephoneClose, Qt::LeftButton);
+             QTest::mouseClick(o->imgTelephone, Qt::LeftButton);
+             return phone()->lstFiles4;
+         },
+         offerAnswer, "Ok, i'll set it up for 9 weeks time. False"},
+        {"federation menu", "the telephone hidden and shown",
+         [](frmOffice* o) {
+             federationMenu(o);
+             hideAndShow(phone());
+             return phone()->lstFiles3;
+         },
+         terms, "Your rank 10 Vs my 14. Confirm booking? "},
+        {"weight menu", "the manager answers while the calendar is in use; the player comes back",
+         [](frmOffice* o) {
+             rivalAndPlayer();
+             answeredInTheCalendar(o, s("Rival"));
+             return phone()->lstFiles2;
+         },
+         firstAnswer, "2 You do not have a boxer at this weight!"},
+        {"boxers to scout", "the assistant answers while the calendar is in use; the player comes back",
+         [](frmOffice* o) {
+             answeredInTheCalendar(o, ModTelephone::kAssistant);
+             scoutAMiddleweight();
+             return phone()->lstFiles4;
+         },
+         scoutOrder, "LAST10 First10"},
+    };
+}
+
+class FramePlayerInputMenus : public FramePlayerInput, public ::testing::WithParamInterface<MenuCase> {};
+
+// Whenever a telephone menu shows (or the phone book, with no call waiting), it
+// takes the keys, within the telephone: each Down moves the highlight one row
+// on from where the menu opened, and Return answers for the row highlighted.
+TEST_P(FramePlayerInputMenus, TheMenuThatShowsTakesTheKeys)
+{
+    const MenuCase& c = GetParam();
+    QListWidget* menu = c.arrange(office);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), menu) << focusName();
+    const int opened = menu->currentRow();
+    const QString before = c.answer();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(menu->currentRow(), opened + 2);
+    EXPECT_EQ(c.answer(), before) << "a key answered";
+    press(Qt::Key_Return);
+    EXPECT_EQ(c.answer().toStdString(), c.expected);
+    EXPECT_EQ(modErrorLog::Err().Number, 0) << modErrorLog::Err().Description.toStdString();
+    EXPECT_TRUE(dlg->shown.empty()) << dlg->texts().join(s(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telephone, FramePlayerInputMenus, ::testing::ValuesIn(menuCases()));
 
 // A player books his boxer's fight by the mouse alone, from the office's
 // telephone to the date, and the calendar takes him to the night it is fought.
