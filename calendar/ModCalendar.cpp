@@ -313,7 +313,8 @@ bool updatecalendar(bool autoadvance)
     ERL(1);
     // This week's fight night, and then the year's awards, hold the calendar,
     // unless they failed today: the day then goes on without them. A night
-    // tried again and on screen holds it all the same until it ends or fails.
+    // or a ceremony tried again holds it all the same while it is under way
+    // (a bout on screen, awards started), until it ends or fails.
     QDate today;
     {
         auto db = modDatabase::OpenDatabase(kGameFile);
@@ -328,7 +329,8 @@ bool updatecalendar(bool autoadvance)
         return false;
     }
     const bool awardsowed = awardspending();
-    const bool awardsgivenup = awardsowed && today.isValid() && gs().awardsfailed == today.year();
+    const bool awardsunderway = gs().awardsrunning;
+    const bool awardsgivenup = awardsowed && !awardsunderway && today.isValid() && gs().awardsfailed == today.year();
     if (awardsowed && !awardsgivenup) {
         stopauto();
         frontawards();

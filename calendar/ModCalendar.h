@@ -23,9 +23,9 @@ QString calendarcaption(const QDate& date);
 // leaves the game file as it was. Returns whether the day moved: a waiting
 // fight offer, a pending fight bill or night, an awards ceremony owed, or a
 // step already running refuse it. A night or a ceremony that failed today
-// holds it no longer (unless the night, tried again, is on screen): the day
-// goes on without it, a ceremony counting as held, and the notice board says
-// what was called off.
+// holds it no longer (unless, tried again, it is under way: a bout on screen,
+// the awards started): the day goes on without it, a ceremony counting as
+// held, and the notice board says what was called off.
 bool updatecalendar(bool autoadvance);
 // True while a day step runs.
 bool daystepping();
@@ -41,7 +41,8 @@ bool awardspending();
 // advance past it. `night` is the night's Saturday; `year` the ceremony's.
 // Kept for the session only: a restart brings the owed night or ceremony back,
 // and another career taken up (a new game, a rollback) owes its own. A night
-// tried again and still on screen holds the calendar until it ends or fails.
+// or a ceremony tried again and still under way holds the calendar until it
+// ends or fails.
 void nightfailed(const QDate& night);
 void awardsfailed(long long year);
 

@@ -76,6 +76,10 @@ struct GameState {
     int offerrank = 0;
     // The office notice board's text as last written.
     QString noticeboard;
+    // The awards ceremony is under way: Next or View Awards has started its
+    // awards, and it has neither ended nor failed. Set by the ceremony itself;
+    // the day step reads it (a ceremony under way holds the calendar).
+    bool awardsrunning = false;
     // The best UBC or DOD place among the player's boxers (never above 90), the
     // bar a boxer's average rank must reach before he talks terms. The day's
     // contract pass sets it to 90 as it starts and lowers it to each place of

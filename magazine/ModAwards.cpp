@@ -220,6 +220,12 @@ void Ceremony::setHooks(Hooks hooks)
     hooks_ = std::move(hooks);
 }
 
+void Ceremony::setstate(State state)
+{
+    state_ = state;
+    gs().awardsrunning = state == State::Running || state == State::Ending;
+}
+
 void Ceremony::changed()
 {
     if (hooks_.changed) hooks_.changed();
@@ -249,7 +255,7 @@ void Ceremony::open(long long year)
     display_.skipvisible = false;
     display_.windowvisible = true;
     presenting_ = false;
-    state_ = State::Welcome;
+    setstate(State::Welcome);
     changed();
     TRAIL_END("ModAwards.open")
 }
@@ -274,7 +280,7 @@ void Ceremony::startaward(bool fromtimer)
     }
     awardno_ -= 1;
     awardstep_ = 6;
-    state_ = State::Running;
+    setstate(State::Running);
     // The presentation watches every award, and the rest can be skipped at
     // any point of it.
     if (presenting_ && awardno_ >= -1) {
@@ -443,7 +449,7 @@ void Ceremony::tick()
 
 void Ceremony::ending()
 {
-    state_ = State::Ending;
+    setstate(State::Ending);
     presenting_ = false;
     resulttext_ = awardtext_;
     ModEmails::email(12, 0, 0, resulttext_);
@@ -451,7 +457,7 @@ void Ceremony::ending()
     // The ceremony is over before its own day step: a step onto 31 December
     // may open the next one.
     display_.timerenabled = false;
-    state_ = State::Hidden;
+    setstate(State::Hidden);
     changed();
     bool autoadvance = false;
     hooks_.daystep(autoadvance);
@@ -478,7 +484,7 @@ void Ceremony::abandon()
     presenting_ = false;
     display_.timerenabled = false;
     display_.windowvisible = false;
-    state_ = State::Hidden;
+    setstate(State::Hidden);
     resulttext_.clear();
     changed();
 }

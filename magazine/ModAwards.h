@@ -100,6 +100,9 @@ public:
     const QStringList& results() const { return standings_.results; }
 
 private:
+    // Every change of state goes through here: the game knows whether a
+    // ceremony is under way (GameState::awardsrunning).
+    void setstate(State state);
     void startaward(bool fromtimer);
     void announce();
     void standings();

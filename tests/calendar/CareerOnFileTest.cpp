@@ -185,6 +185,13 @@ protected:
         frmAwards* awards = Screens::get<frmAwards>();
         ASSERT_TRUE(inFront(Front::Awards));
         first(awards)->click();
+        carryOn();
+    }
+    // The ceremony under way goes on, on its timer and Next, until it ends or
+    // fails.
+    static void carryOn()
+    {
+        frmAwards* awards = Screens::get<frmAwards>();
         for (int steps = 0; steps < 200 && Screens::isLoaded<frmAwards>() && awards == Screens::get<frmAwards>() &&
                             awards->ceremony().state() == ModAwards::Ceremony::State::Running;
              ++steps) {
@@ -730,6 +737,120 @@ TEST_F(CareerOnFile, ACeremonyThatFailedComesBackAtItsWelcome)
         EXPECT_EQ(today(), QDate(2008, 1, 1));
         EXPECT_TRUE(inFront(Front::Office));
         EXPECT_EQ(reports(), 1);
+        Screens::area()->window()->hide();
+        dlg->shown.clear();
+    }
+}
+
+// A ceremony that failed once and is tried again holds the calendar while it
+// is under way, as any owed ceremony does: Advance Day, or automatic advance,
+// leaves the date on 31 December and the ceremony in front where it stood,
+// through its close box and a restart; Next to the end then sends the results
+// once and steps onto 1 January. Should it fail again, the welcome that comes
+// back no longer holds the calendar.
+TEST_F(CareerOnFile, ACeremonyTriedAgainHoldsTheCalendarWhileItIsUnderWay)
+{
+    using State = ModAwards::Ceremony::State;
+    const auto click = [](QWidget* w) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+    };
+    const auto awards = [] { return Screens::get<frmAwards>(); };
+    const auto advance = [&](bool automatic) {
+        click(office()->imgCalendar);
+        if (automatic) {
+            click(Screens::get<frmCalendar>()->cmdAdvanceAuto);
+            office()->Timer1_Timer();
+        } else {
+            click(Screens::get<frmCalendar>()->cmdAdvance);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    enum class Then { GoesOn, Restart, FailsAgain };
+    const struct {
+        const char* what;
+        const char* tryagain;  // the button the player tries it again with
+        int ticks;             // ticks into it; -1: to the award that waits for Next
+        bool closed;           // the window closed by its close box before the press
+        bool automatic;        // Advance Auto and the office's tick, or Advance Day
+        Then then;
+    } rows[] = {
+        {"watched, Advance Day during a reveal", "cmdWatch", 3, false, false, Then::GoesOn},
+        {"watched, Advance Auto during a reveal", "cmdWatch", 3, false, true, Then::GoesOn},
+        {"watched, Advance Auto on the award that waits", "cmdWatch", -1, false, true, Then::GoesOn},
+        {"run on Next, Advance Day between its ticks", "cmdNext", 9, false, false, Then::GoesOn},
+        {"watched, closed by its close box, Advance Day", "cmdWatch", -1, true, false, Then::GoesOn},
+        {"watched, Advance Day, then a restart", "cmdWatch", 3, false, false, Then::Restart},
+        {"watched, Advance Day, then it fails again", "cmdWatch", 3, false, false, Then::FailsAgain},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshCareer();
+        Screens::area()->window()->show();
+        // The ceremony fails once, and its welcome comes back in front.
+        const std::vector<crafted::Fields> taken = shortClassTable();
+        setCareer({{QStringLiteral("datecount"), QDate(2007, 12, 30)}});
+        advanceDay();
+        runCeremony();
+        ASSERT_EQ(reports(), 1);
+        ASSERT_EQ(gs().awardsfailed, 2007);
+        ASSERT_TRUE(inFront(Front::Awards));
+        ASSERT_EQ(awards()->ceremony().state(), State::Welcome);
+        mendClassTable(taken);
+
+        // The player tries it again, and presses Advance in the middle.
+        click(awards()->findChild<QPushButton*>(QString::fromLatin1(r.tryagain)));
+        for (int t = 0; r.ticks < 0 ? awards()->tmrMsg->isActive() && t < 10 : t < r.ticks; ++t)
+            awards()->tmrMsg_Timer();
+        frmAwards* const tried = awards();
+        ASSERT_EQ(tried->ceremony().waiting(), r.ticks < 0);
+        const int awardno = tried->ceremony().awardno(), awardstep = tried->ceremony().awardstep();
+        const QString text = tried->ceremony().awardtext();
+        if (r.closed) Screens::subWindow(tried)->close();
+        advance(r.automatic);
+        EXPECT_EQ(today(), QDate(2007, 12, 31));
+        EXPECT_TRUE(inFront(Front::Awards)) << (front() ? front()->screenName().toStdString() : "none");
+        ASSERT_TRUE(Screens::isLoaded<frmAwards>());
+        ASSERT_EQ(awards(), tried);
+        EXPECT_TRUE(Screens::isShown(tried));
+        EXPECT_EQ(tried->ceremony().state(), State::Running);
+        EXPECT_EQ(tried->ceremony().awardno(), awardno);
+        EXPECT_EQ(tried->ceremony().awardstep(), awardstep);
+        EXPECT_EQ(tried->ceremony().awardtext(), text);
+        EXPECT_FALSE(office()->Timer1->isActive());
+        EXPECT_EQ(Screens::get<frmCalendar>()->cmdAdvanceAuto->text(), QStringLiteral("Advance Auto"));
+        EXPECT_NE(office()->lblAhem->text(), QStringLiteral("This year's awards ceremony was called off! A"));
+        EXPECT_NE(career("awardsheld").toDate(), QDate(2007, 12, 31));
+        EXPECT_EQ(resultmails(), 0);
+        EXPECT_EQ(reports(), 1);
+
+        // The player goes on to the end.
+        switch (r.then) {
+            case Then::GoesOn: carryOn(); break;
+            case Then::Restart:
+                // The ceremony comes back at its welcome, and Next runs it.
+                restart();
+                ASSERT_EQ(awards()->ceremony().state(), State::Welcome);
+                runCeremony();
+                break;
+            case Then::FailsAgain:
+                // Pound for pound fails; the welcome comes back, and with
+                // nothing under way Advance Day passes it.
+                shortClassTable();
+                carryOn();
+                EXPECT_EQ(reports(), 2);
+                ASSERT_TRUE(inFront(Front::Awards));
+                EXPECT_EQ(awards()->ceremony().state(), State::Welcome);
+                advance(false);
+                EXPECT_EQ(office()->lblAhem->text(), QStringLiteral("This year's awards ceremony was called off! A"));
+                EXPECT_FALSE(Screens::isLoaded<frmAwards>() && Screens::isShown(awards()));
+                break;
+        }
+        EXPECT_EQ(resultmails(), r.then == Then::FailsAgain ? 0 : 1);
+        EXPECT_EQ(career("awardsheld").toDate(), QDate(2007, 12, 31));
+        EXPECT_EQ(today(), QDate(2008, 1, 1));
+        EXPECT_EQ(reports(), r.then == Then::FailsAgain ? 2 : 1);
+        EXPECT_TRUE(inFront(Front::Office));
         Screens::area()->window()->hide();
         dlg->shown.clear();
     }
