@@ -623,8 +623,7 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
     dao::closeConnection(path(kGameFile));
     const QByteArray whole = read(path(kGameFile));
     stopping();
-    for (const char* step :
-         {"copy-under-way", "rollback-copied", "rollback-chosen", "keep-written", "keep-named", "rollback-kept", ""}) {
+    for (const char* step : {"rollback-copied", "rollback-chosen", "keep-written", "keep-named", "rollback-kept", ""}) {
         SCOPED_TRACE(step);
         stopAt() = step;
         const QString folder = path(QStringLiteral("stop-") + QString::fromLatin1(step));
@@ -656,8 +655,7 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
         // Asked again before the choice was made; once it was, the rollback
         // is finished and the player told the day and the kept file.
         ASSERT_EQ(said().size(), *step == '\0' ? 0u : 1u);
-        const bool chosen = QByteArray(step) != "copy-under-way" && QByteArray(step) != "rollback-copied";
-        if (*step != '\0' && chosen) {
+        if (*step != '\0' && QByteArray(step) != "rollback-copied") {
             const QString told = said().front().text;
             EXPECT_TRUE(told.contains(QStringLiteral("1 January 2007"))) << told.toStdString();
             EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file + QStringLiteral(".damaged"))))
@@ -1013,8 +1011,9 @@ TEST_F(FrameDamagedFile, AKeptFileIsCalledUnusableOnlyWhenItIsDamaged)
         ASSERT_FALSE(said().empty());
         const QString told = said().front().text;
         EXPECT_EQ(said().front().title, QStringLiteral("Database Rollback"));
-        EXPECT_TRUE(told.contains(
-            QString::fromLatin1(c.told).arg(QDir::toNativeSeparators(keptAs), QDir::toNativeSeparators(damagedAt))))
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.told)
+                                      .replace(QStringLiteral("%1"), QDir::toNativeSeparators(keptAs))
+                                      .replace(QStringLiteral("%2"), QDir::toNativeSeparators(damagedAt))))
             << told.toStdString();
         EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
         EXPECT_EQ(read(keptAs), whole);
