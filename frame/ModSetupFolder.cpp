@@ -81,9 +81,9 @@ QString putAside(const QString& file, const QString& base, int* systemError)
 // that the next start finds:
 //   1. the backup is copied to zarvo.mdb.copying, which becomes zarvo.mdb.restoring
 //      once whole (from then on the player's choice stands);
-//   2. the game file gets a second name, zarvo.mdb.damaged (or the first of
-//      zarvo.mdb.damaged-2, -3 ... that is free), and its companion files
-//      follow it;
+//   2. the game file is kept under a second name, zarvo.mdb.damaged (or the
+//      first of zarvo.mdb.damaged-2, -3 ... that is free), with copies of its
+//      companion files (keepfile: whole before it is named);
 //   3. zarvo.mdb.restoring is renamed over zarvo.mdb.
 // The backup itself stays where it is. A start that finds a whole
 // zarvo.mdb.restoring does 2 and 3 again before anything else.
@@ -200,11 +200,13 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
             told += (sound.size() == 1 ? QStringLiteral("An earlier game file is kept beside it: ")
                                        : QStringLiteral("Earlier game files are kept beside it: ")) +
                     sound.join(QStringLiteral(", ")) + QStringLiteral(".");
-        if (!unusable.isEmpty())
-            told += (sound.isEmpty() ? QStringLiteral("Earlier game files lie beside it")
-                                     : QStringLiteral(" Others lie beside it")) +
-                    QStringLiteral(" and cannot be used as they are: ") + unusable.join(QStringLiteral(", ")) +
-                    QStringLiteral(".");
+        if (sound.isEmpty())
+            told += QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ");
+        else if (unusable.size() == 1)
+            told += QStringLiteral(" Another lies beside it and cannot be used as it is: ");
+        else if (!unusable.isEmpty())
+            told += QStringLiteral(" Others lie beside it and cannot be used as they are: ");
+        if (!unusable.isEmpty()) told += unusable.join(QStringLiteral(", ")) + QStringLiteral(".");
         if (MsgBox(told + kCrLf + kCrLf +
                        QStringLiteral("Start a new career? Those files stay kept beside it and are never "
                                       "replaced."),

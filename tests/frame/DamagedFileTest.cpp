@@ -992,7 +992,7 @@ TEST_F(FrameDamagedFile, AKeptFileIsCalledUnusableOnlyWhenItIsDamaged)
     } cases[] = {
         {"sound", "zarvo.mdb.damaged", "", "An earlier game file is kept beside it: %1."},
         {"both", "zarvo.mdb.damaged", "zarvo.mdb.damaged-2",
-         "An earlier game file is kept beside it: %1. Others lie beside it and cannot be used as they are: %2."},
+         "An earlier game file is kept beside it: %1. Another lies beside it and cannot be used as it is: %2."},
         {"left-under-its-working-name", "zarvo.mdb.damaged.keeping", "", "An earlier game file is kept beside it: %1."},
     };
     for (const auto& c : cases) {
