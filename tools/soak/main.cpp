@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -310,6 +311,28 @@ int crash(const Args& args)
         }
         return true;
     };
+    // The start after a kill aimed at a step of `what`: it plays on, shows
+    // only the boxes allowed, its file holds the day `at`, and `keptFault`
+    // finds nothing wrong with the files kept beside it.
+    auto judgeNext = [&](const Child& cut, const Child& next, const QStringList& nextBoxes, const QDate& at,
+                         bool backupToo, const char* what, const char* step,
+                         const std::function<std::optional<SoakCheck::Broken>()>& keptFault) {
+        QDate held;
+        if (!next.out.contains("broken 0")) {
+            std::printf("%s", next.out.constData());
+            ++broken;
+        } else if (!boxesExpected(cut, {expect::rollback}) || !boxesExpected(next, {nextBoxes})) {
+        } else if (auto b = checkCopy(folder, {at}, &held, backupToo)) {
+            fault(at, *b);
+        } else if (auto k = keptFault()) {
+            fault(at, *k);
+        } else {
+            ++whole;
+            std::printf("crash kill %d at %s of %s: the next start plays %s\n", kills, step, what,
+                        qPrintable(held.toString(Qt::ISODate)));
+        }
+        std::fflush(stdout);
+    };
     const QStringList longRun = {QStringLiteral("--years"), QStringLiteral("1000")};
     // An aimed child that never meets its step ends by itself instead.
     const QStringList aimed = {QStringLiteral("--years"), QStringLiteral("2")};
@@ -434,24 +457,17 @@ int crash(const Args& args)
             }
             const Child next = runChild(args, args.seed + 9000, folder,
                                         {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
-            QDate held;
-            if (!next.out.contains("broken 0")) {
-                std::printf("%s", next.out.constData());
-                ++broken;
-            } else if (!boxesExpected(c, {expect::rollback}) || !boxesExpected(next, {expect::none})) {
-            } else if (auto b = checkCopy(folder, {at}, &held, true)) {
-                fault(at, *b);
-            } else if (contents(backup) != backupBytes) {
-                fault(at, {QStringLiteral("the backup stays until it takes the game file's place"), backup});
-            } else if (keptNames(folder) != keptBefore || !workingCopies(folder).isEmpty()) {
-                fault(at, {QStringLiteral("nothing is kept of a rollback that never took place"),
-                           (keptNames(folder) + workingCopies(folder)).join(QStringLiteral(", "))});
-            } else {
-                ++whole;
-                std::printf("crash kill %d at %s of the report's rollback: the next start plays %s\n", kills, step,
-                            qPrintable(held.toString(Qt::ISODate)));
-            }
-            std::fflush(stdout);
+            judgeNext(c, next, expect::none, at, true, "the report's rollback", step,
+                      [&]() -> std::optional<SoakCheck::Broken> {
+                          if (contents(backup) != backupBytes)
+                              return SoakCheck::Broken{
+                                  QStringLiteral("the backup stays until it takes the game file's place"), backup};
+                          if (keptNames(folder) != keptBefore || !workingCopies(folder).isEmpty())
+                              return SoakCheck::Broken{
+                                  QStringLiteral("nothing is kept of a rollback that never took place"),
+                                  (keptNames(folder) + workingCopies(folder)).join(QStringLiteral(", "))};
+                          return std::nullopt;
+                      });
         }
     } else if (broken == 0) {
         // The No path: the player refuses the backup each time it is offered.
@@ -553,28 +569,20 @@ int crash(const Args& args)
                 return 1;
             }
             const Child next = runChild(args, args.seed + 11000, folder, once, std::nullopt);
-            std::vector<QByteArray> kept = keptContents(folder);
-            std::sort(kept.begin(), kept.end());
-            // A file kept before with the same bytes is that file's copy.
-            std::vector<QByteArray> expected = copies;
-            std::sort(expected.begin(), expected.end());
-            expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-            QDate keptDay;
-            if (!next.out.contains("broken 0")) {
-                std::printf("%s", next.out.constData());
-                ++broken;
-            } else if (!boxesExpected(cut, {expect::rollback}) || !boxesExpected(next, {expect::rollback})) {
-            } else if (auto b = checkCopy(folder, {at}, &keptDay, false)) {
-                fault(at, *b);
-            } else if (kept != expected || !workingCopies(folder).isEmpty()) {
-                fault(at, {QStringLiteral("each file that lost a table is kept once, whole"),
-                           (keptNames(folder) + workingCopies(folder)).join(QStringLiteral(", "))});
-            } else {
-                ++whole;
-                std::printf("crash kill %d at %s of the copy before a rebuild: the next start plays %s\n", kills, step,
-                            qPrintable(keptDay.toString(Qt::ISODate)));
-            }
-            std::fflush(stdout);
+            judgeNext(cut, next, expect::rollback, at, false, "the copy before a rebuild", step,
+                      [&]() -> std::optional<SoakCheck::Broken> {
+                          std::vector<QByteArray> kept = keptContents(folder);
+                          std::sort(kept.begin(), kept.end());
+                          // A file kept before with the same bytes is that file's copy.
+                          std::vector<QByteArray> expected = copies;
+                          std::sort(expected.begin(), expected.end());
+                          expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+                          if (kept != expected || !workingCopies(folder).isEmpty())
+                              return SoakCheck::Broken{
+                                  QStringLiteral("each file that lost a table is kept once, whole"),
+                                  (keptNames(folder) + workingCopies(folder)).join(QStringLiteral(", "))};
+                          return std::nullopt;
+                      });
         }
     }
     std::printf("crash kills %d whole-days %d start-boxes %d broken %d\n", kills, whole, boxes, broken);
