@@ -336,6 +336,18 @@ int crash(const Args& args)
     const QStringList longRun = {QStringLiteral("--years"), QStringLiteral("1000")};
     // An aimed child that never meets its step ends by itself instead.
     const QStringList aimed = {QStringLiteral("--years"), QStringLiteral("2")};
+    // A child aimed at `step` of `what`, killed there; none (told) when it
+    // never got there.
+    auto killedAt = [&](std::uint64_t seed, const char* step, const char* what,
+                        const QStringList& extra = {}) -> std::optional<Child> {
+        Child c =
+            runChild(args, seed, folder,
+                     aimed + extra + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
+        ++kills;
+        if (c.killed) return c;
+        std::printf("crash: %s did not reach %s\n%s", what, step, c.out.constData());
+        return std::nullopt;
+    };
     for (int k = 0; k < args.kills && broken == 0; ++k) {
         const bool fresh = !QFile::exists(file);
         const Child c = runChild(args, args.seed + static_cast<std::uint64_t>(k), folder, longRun,
@@ -405,37 +417,21 @@ int crash(const Args& args)
             const QDate backupDate = SoakCheck::gamedate(backup);
             if (!damage(file, static_cast<char>('a' + damagedFiles.size()))) return 1;
             damagedFiles.push_back(contents(file));
-            const Child c =
-                runChild(args, args.seed + 3000, folder,
-                         aimed + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
-            ++kills;
-            if (!c.killed) {
-                std::printf("crash: the rollback did not reach %s\n%s", step, c.out.constData());
-                return 1;
-            }
-            if (!boxesExpected(c, {expect::rollback})) break;
+            const auto c = killedAt(args.seed + 3000, step, "the rollback");
+            if (!c) return 1;
             // The next start, on what the kill left.
             const Child next = runChild(args, args.seed + 4000, folder,
                                         {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
-            QDate held;
-            if (!next.out.contains("broken 0")) {
-                std::printf("%s", next.out.constData());
-                ++broken;
-            } else if (!boxesExpected(next, {expect::rollback})) {
-            } else if (auto b = checkCopy(folder, {backupDate}, &held, true)) {
-                fault(backupDate, *b);
-            } else if (keptContents(folder) != damagedFiles) {
-                fault(backupDate, {QStringLiteral("each damaged file is kept once, whole"),
-                                   keptNames(folder).join(QStringLiteral(", "))});
-            } else if (!workingCopies(folder).isEmpty()) {
-                fault(backupDate,
-                      {QStringLiteral("no working copy is left"), workingCopies(folder).join(QStringLiteral(", "))});
-            } else {
-                ++whole;
-                std::printf("crash kill %d at %s of the rollback: the next start plays %s\n", kills, step,
-                            qPrintable(held.toString(Qt::ISODate)));
-            }
-            std::fflush(stdout);
+            judgeNext(*c, next, expect::rollback, backupDate, true, "the rollback", step,
+                      [&]() -> std::optional<SoakCheck::Broken> {
+                          if (keptContents(folder) != damagedFiles)
+                              return SoakCheck::Broken{QStringLiteral("each damaged file is kept once, whole"),
+                                                       keptNames(folder).join(QStringLiteral(", "))};
+                          if (!workingCopies(folder).isEmpty())
+                              return SoakCheck::Broken{QStringLiteral("no working copy is left"),
+                                                       workingCopies(folder).join(QStringLiteral(", "))};
+                          return std::nullopt;
+                      });
         }
         // Kills inside the error report's rollback, at each step of keeping
         // the file it replaces: the next start plays the career as it was,
@@ -446,18 +442,11 @@ int crash(const Args& args)
             const QDate at = SoakCheck::gamedate(file);
             const QByteArray backupBytes = contents(backup);
             const QStringList keptBefore = keptNames(folder);
-            const Child c = runChild(
-                args, args.seed + 8000, folder,
-                aimed + QStringList{QStringLiteral("--report"), QStringLiteral("--die-at"), QString::fromLatin1(step)},
-                std::nullopt);
-            ++kills;
-            if (!c.killed) {
-                std::printf("crash: the report's rollback did not reach %s\n%s", step, c.out.constData());
-                return 1;
-            }
+            const auto c = killedAt(args.seed + 8000, step, "the report's rollback", {QStringLiteral("--report")});
+            if (!c) return 1;
             const Child next = runChild(args, args.seed + 9000, folder,
                                         {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
-            judgeNext(c, next, expect::none, at, true, "the report's rollback", step,
+            judgeNext(*c, next, expect::none, at, true, "the report's rollback", step,
                       [&]() -> std::optional<SoakCheck::Broken> {
                           if (contents(backup) != backupBytes)
                               return SoakCheck::Broken{
@@ -560,16 +549,10 @@ int crash(const Args& args)
             const QDate at = SoakCheck::gamedate(file);
             if (!dropTable(file, "Welterweights")) return 1;
             copies.push_back(contents(file));
-            const Child cut =
-                runChild(args, args.seed + 10000, folder,
-                         aimed + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
-            ++kills;
-            if (!cut.killed) {
-                std::printf("crash: the copy before the rebuild did not reach %s\n%s", step, cut.out.constData());
-                return 1;
-            }
+            const auto cut = killedAt(args.seed + 10000, step, "the copy before the rebuild");
+            if (!cut) return 1;
             const Child next = runChild(args, args.seed + 11000, folder, once, std::nullopt);
-            judgeNext(cut, next, expect::rollback, at, false, "the copy before a rebuild", step,
+            judgeNext(*cut, next, expect::rollback, at, false, "the copy before a rebuild", step,
                       [&]() -> std::optional<SoakCheck::Broken> {
                           std::vector<QByteArray> kept = keptContents(folder);
                           std::sort(kept.begin(), kept.end());
