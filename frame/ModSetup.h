@@ -24,10 +24,13 @@ QString preparefolder(const QString& folder);
 QString damagedfile(const QString& path);
 // Gives the folder up (the end of the run; tests).
 void releasefolder();
-// Gives the game file a second name beside it before something replaces it:
-// zarvo.mdb.damaged, or the first of zarvo.mdb.damaged-2, -3 ... that no
-// file holds. The name, or empty when it could not be kept (`systemError`
-// then tells why).
+// The name the game file is kept under beside it: zarvo.mdb.damaged, or the
+// first of zarvo.mdb.damaged-2, -3 ... that no file holds (a kept file that
+// already holds the game file as it is: that one).
+QString keptgamename(const QString& game);
+// Keeps the game file under keptgamename() before something replaces it (a
+// second name of it, made whole before it is given). The name, or empty when
+// it could not be kept (`systemError` then tells why).
 QString keepreplaced(const QString& game, int* systemError);
 // Whether the game file holds a career record; never fails.
 bool hascareer();

@@ -2,6 +2,7 @@
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSetupCheck.h"
+#include "frame/ModSetupKeep.h"
 #include "platform/Dao.h"
 #include "platform/Dialogs.h"
 #include "platform/GameFolder.h"
@@ -50,41 +51,6 @@ QString folderAdvice()
 
 bool fullDisk(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
 
-bool taken(const QString& name)
-{
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        if (QFileInfo::exists(name + QLatin1String(suffix)) || QFileInfo(name + QLatin1String(suffix)).isSymLink())
-            return true;
-    return false;
-}
-
-// The name under which a file is kept aside: `base`, else base-2, base-3 and
-// so on, the first that no file holds, so that nothing kept aside is ever
-// replaced. When `file` is already kept under one of these names, that one.
-QString asideName(const QString& base, const QString& file = QString())
-{
-    for (int n = 1;; ++n) {
-        const QString name = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        if (!file.isEmpty() && dao::sameFile(file, name)) return name;
-        if (!taken(name)) return name;
-    }
-}
-
-// The files kept aside under `base` and its numbered names.
-QStringList keptFiles(const QString& base)
-{
-    const QFileInfo info(base);
-    QStringList kept;
-    const QStringList names = info.dir().entryList({info.fileName() + '*'}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        const QString rest = name.mid(info.fileName().size());
-        bool number = rest.isEmpty();
-        if (rest.startsWith('-')) rest.mid(1).toInt(&number);
-        if (number) kept << QDir::toNativeSeparators(info.dir().filePath(name));
-    }
-    return kept;
-}
-
 // Moves a file and its companions to a name of their own; the name, or empty
 // when the move failed.
 QString putAside(const QString& file, const QString& base, int* systemError)
@@ -115,9 +81,9 @@ QString putAside(const QString& file, const QString& base, int* systemError)
 // that the next start finds:
 //   1. the backup is copied to zarvo.mdb.copying, which becomes zarvo.mdb.restoring
 //      once whole (from then on the player's choice stands);
-//   2. the game file gets a second name, zarvo.mdb.damaged (or the first of
-//      zarvo.mdb.damaged-2, -3 ... that is free), and its companion files
-//      follow it;
+//   2. the game file is kept under a second name, zarvo.mdb.damaged (or the
+//      first of zarvo.mdb.damaged-2, -3 ... that is free), with copies of its
+//      companion files (keepfile: whole before it is named);
 //   3. zarvo.mdb.restoring is renamed over zarvo.mdb.
 // The backup itself stays where it is. A start that finds a whole
 // zarvo.mdb.restoring does 2 and 3 again before anything else.
@@ -129,26 +95,18 @@ const QString kKeptBackup = QStringLiteral(".kept");
 
 bool finishrollback(const QString& game, int* systemError, QString* kept = nullptr)
 {
-    const QString aside = asideName(game + kDamaged, game);
-    if (kept) *kept = QFileInfo(game).size() > 0 ? aside : QString();
     // An empty game file was made by this start's own hold on the name (the
     // career was missing): there is nothing in it to keep.
-    if (QFileInfo(game).size() > 0 && !dao::sameFile(game, aside)) {
-        if (!dao::keepFileAs(game, aside, systemError)) {
-            QFile::remove(aside);
-            return false;
-        }
+    QString aside;
+    if (QFileInfo(game).size() > 0) {
+        aside = keepfile(game, game + kDamaged, Keep::Link, systemError);
+        if (aside.isEmpty()) return false;
     }
+    if (kept) *kept = aside;
     dao::stepDone("rollback-kept");
-    for (const char* suffix : {"-wal", "-journal"}) {
-        const QString from = game + QString::fromLatin1(suffix);
-        if (QFileInfo::exists(from) && !QFile::rename(from, aside + QString::fromLatin1(suffix))) return false;
-    }
-    QFile::remove(game + QStringLiteral("-shm"));
-    dao::syncFolderOf(game);
-    dao::stepDone("rollback-companions");
     // The companions beside zarvo.mdb.restoring were left by our own checks
-    // of it and hold nothing of the career: they go before the rename.
+    // of it and hold nothing of the career: they go before the rename, and
+    // the game file's own go with the rename (the kept file has copies).
     const QString restoring = game + kRestoring;
     dao::closeConnection(restoring);
     for (const char* suffix : {"-wal", "-shm"}) QFile::remove(restoring + QLatin1String(suffix));
@@ -198,48 +156,15 @@ QString cannotKeep(const QString& file, int systemError)
                                   : folderAdvice());
 }
 
-bool sameBytes(const QString& a, const QString& b)
-{
-    QFile fa(a), fb(b);
-    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
-    while (!fa.atEnd())
-        if (fa.read(1 << 16) != fb.read(1 << 16)) return false;
-    return true;
-}
-
-// The name a copy of the game file as it is is kept under: a copy kept by a
-// start that was stopped before it changed the file is the copy, and is not
-// made twice.
-QString copyName(const QString& game)
-{
-    if (!QFileInfo::exists(game + QStringLiteral("-wal")) && !QFileInfo::exists(game + QStringLiteral("-journal")))
-        for (const QString& name : keptFiles(game + kDamaged))
-            if (sameBytes(game, name)) return name;
-    return asideName(game + kDamaged);
-}
-
 // A copy of the game file as it is (with its log), kept beside it before the
-// start changes it: the name, or empty when it could not be made.
+// start changes it: the name, or empty when it could not be made. A copy kept
+// by a start that was stopped before it changed the file is the copy, and is
+// not made twice.
 QString keepcopy(const QString& game, int* systemError)
 {
-    dao::closeConnection(game);
-    const QString aside = copyName(game);
-    if (QFileInfo::exists(aside)) return aside;
-    for (const char* suffix : {"-wal", "-journal"}) {
-        const QString from = game + QLatin1String(suffix);
-        if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
-            for (const char* s : {"-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
-            return QString();
-        }
-    }
-    // The file itself last: until it is there, the name is not taken.
-    if (!dao::copyFileDurably(game, aside, systemError)) {
-        QFile::remove(aside);
-        for (const char* s : {"-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
-        return QString();
-    }
-    dao::stepDone("copy-kept");
-    return aside;
+    const QString kept = keepfile(game, game + kDamaged, Keep::Copy, systemError);
+    if (!kept.isEmpty()) dao::stepDone("copy-kept");
+    return kept;
 }
 
 // A game file with no career in it (missing, or its career record empty):
@@ -259,16 +184,29 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
         missing ? QStringLiteral("The game file is missing:") : QStringLiteral("The game file holds no career:");
     const bool haveBackup = QFileInfo::exists(backup);
     const bool wholeBackup = haveBackup && isgamefile(backup);
-    const QStringList damaged = keptFiles(game + kDamaged);
-    if (missing && !wholeBackup && (haveBackup || !damaged.isEmpty())) {
+    const QStringList aside = keptFiles(game + kDamaged);
+    if (missing && !wholeBackup && (haveBackup || !aside.isEmpty())) {
         // Nothing here can be restored, and nothing kept aside is ever
-        // replaced: the player may start anew beside them.
-        QStringList kept;
-        if (haveBackup) kept << QDir::toNativeSeparators(backup);
-        kept << damaged;
-        const QString told = header + kCrLf + shown + kCrLf + kCrLf +
-                             QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ") +
-                             kept.join(QStringLiteral(", ")) + QStringLiteral(".");
+        // replaced: the player may start anew beside them. A kept file is
+        // called unusable only when the start's own check finds it damaged:
+        // the error report's rollback keeps the career it replaces, which is
+        // usually sound.
+        QStringList sound, unusable;
+        if (haveBackup) unusable << QDir::toNativeSeparators(backup);
+        for (const QString& name : aside)
+            (inspect(name, Look::Copy).verdict == Verdict::Damaged ? unusable : sound) << name;
+        QString told = header + kCrLf + shown + kCrLf + kCrLf;
+        if (!sound.isEmpty())
+            told += (sound.size() == 1 ? QStringLiteral("An earlier game file is kept beside it: ")
+                                       : QStringLiteral("Earlier game files are kept beside it: ")) +
+                    sound.join(QStringLiteral(", ")) + QStringLiteral(".");
+        if (sound.isEmpty())
+            told += QStringLiteral("Earlier game files lie beside it and cannot be used as they are: ");
+        else if (unusable.size() == 1)
+            told += QStringLiteral(" Another lies beside it and cannot be used as it is: ");
+        else if (!unusable.isEmpty())
+            told += QStringLiteral(" Others lie beside it and cannot be used as they are: ");
+        if (!unusable.isEmpty()) told += unusable.join(QStringLiteral(", ")) + QStringLiteral(".");
         if (MsgBox(told + kCrLf + kCrLf +
                        QStringLiteral("Start a new career? Those files stay kept beside it and are never "
                                       "replaced."),
@@ -285,12 +223,12 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
                            QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf;
         if (!missing)
             question += QStringLiteral("Yes keeps the present game file as ") +
-                        QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(". ");
+                        QFileInfo(keptgamename(game)).fileName() + QStringLiteral(". ");
         question += QStringLiteral("No starts a new career and keeps the backup as ") +
                     QFileInfo(asideName(backup + kKeptBackup)).fileName();
         if (found.traces)
             question +=
-                QStringLiteral(" and a copy of the present game file as ") + QFileInfo(copyName(game)).fileName();
+                QStringLiteral(" and a copy of the present game file as ") + QFileInfo(keptgamename(game)).fileName();
         question += QStringLiteral(".");
         if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
             if (!rollback(game, backup, &why)) return cannotRestore(game, why);
@@ -338,7 +276,7 @@ QString rebuildlost(const QString& game, const QString& backup, Finding& found)
                            (found.lost.size() == 1 ? QStringLiteral("the table ") : QStringLiteral("the tables ")) +
                            found.lost.join(QStringLiteral(", ")) + QStringLiteral(":") + kCrLf +
                            QDir::toNativeSeparators(game);
-    const QString keptAs = QFileInfo(asideName(game + kDamaged, game)).fileName();
+    const QString keptAs = QFileInfo(keptgamename(game)).fileName();
     if (isgamefile(backup)) {
         const QString question = header + kCrLf + kCrLf + QStringLiteral("Its backup ") +
                                  QDir::toNativeSeparators(backup) + QStringLiteral(" is whole.") + kCrLf + kCrLf +
@@ -347,7 +285,7 @@ QString rebuildlost(const QString& game, const QString& backup, Finding& found)
                                  QStringLiteral(
                                      ". No builds what was lost again and keeps a copy of the file as "
                                      "it is now as ") +
-                                 QFileInfo(copyName(game)).fileName() + QStringLiteral(".");
+                                 QFileInfo(keptgamename(game)).fileName() + QStringLiteral(".");
         if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
             if (!rollback(game, backup, &why)) return cannotRestore(game, why);
             found = inspect(game);
@@ -371,6 +309,7 @@ QString rebuildlost(const QString& game, const QString& backup, Finding& found)
 QString settle(const QString& game, const QString& backup)
 {
     int why = 0;
+    finishkeeping(game);
     // A rollback the player agreed to that did not finish is finished first,
     // provided what it puts in place is whole; anything else there is put
     // aside and the start goes on without it.
@@ -414,7 +353,7 @@ QString settle(const QString& game, const QString& backup)
     // A second name of the game file itself is a keeping cut short before
     // the file was replaced: the file is still the career, not a kept one.
     for (const QString& name : keptFiles(game + kDamaged))
-        if (dao::sameFile(game, name)) QFile::remove(name);
+        if (dao::sameFile(game, name)) dao::removeDatabaseFiles(name);
 
     if (!writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
@@ -434,7 +373,7 @@ QString settle(const QString& game, const QString& backup)
         const QString question = found.message.left(found.message.indexOf(kCrLf + kCrLf)) + kCrLf + kCrLf +
                                  QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
                                  QStringLiteral("The damaged file is kept beside it as ") +
-                                 QFileInfo(asideName(game + kDamaged, game)).fileName() + QStringLiteral(".");
+                                 QFileInfo(keptgamename(game)).fileName() + QStringLiteral(".");
         if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes)
             found = rollback(game, backup, &why) ? inspect(game) : Finding{Verdict::NotNow, cannotRestore(game, why)};
     }
@@ -484,24 +423,13 @@ QString preparefolder(const QString& folder)
 
 void releasefolder() { dao::gameHold().release(); }
 
+QString keptgamename(const QString& game) { return keptname(game, game + kDamaged); }
+
 QString keepreplaced(const QString& game, int* systemError)
 {
-    dao::closeConnection(game);
-    const QString aside = asideName(game + kDamaged, game);
-    if (!dao::sameFile(game, aside) && !dao::keepFileAs(game, aside, systemError)) {
-        QFile::remove(aside);
-        return QString();
-    }
-    for (const char* suffix : {"-wal", "-journal"}) {
-        const QString from = game + QLatin1String(suffix);
-        if (QFileInfo::exists(from) && !dao::copyFileDurably(from, aside + QLatin1String(suffix), systemError)) {
-            for (const char* s : {"", "-wal", "-journal"}) QFile::remove(aside + QLatin1String(s));
-            return QString();
-        }
-    }
-    dao::syncFolderOf(game);
-    dao::stepDone("replaced-kept");
-    return aside;
+    const QString kept = keepfile(game, game + kDamaged, Keep::Link, systemError);
+    if (!kept.isEmpty()) dao::stepDone("replaced-kept");
+    return kept;
 }
 
 bool hascareer()

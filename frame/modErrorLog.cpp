@@ -11,7 +11,6 @@
 #include "platform/GameFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -114,11 +113,15 @@ void ReportError(const QString& handlerName)
     try {
         const QString backup = GamePath(kBackupFile);
         if (QFileInfo::exists(backup)) {
+            const QString game = GamePath(kGameFile);
+            // Where the file the backup replaces will lie.
             const QString question =
                 QStringLiteral("An error has occurred. ") + kCrLf + kCrLf +
                 QStringLiteral("A backup of the database was created before you last booked a fight.") + kCrLf + kCrLf +
                 QStringLiteral("Restore this database backup & attempt restart?") + kCrLf + kCrLf +
-                QStringLiteral("Note: This may not solve the error. If not skip this step next time.");
+                QStringLiteral("Note: This may not solve the error. If not skip this step next time.") + kCrLf + kCrLf +
+                QStringLiteral("Yes keeps the present game file as ") +
+                QDir::toNativeSeparators(ModSetup::keptgamename(game)) + QStringLiteral(".");
             if (MsgBox(question, vb::vbYesNo + vb::vbCritical, QStringLiteral("Database Rollback")) == vb::vbYes) {
                 // Only a whole backup may replace the game file; anything else
                 // would lose the career for good.
@@ -127,21 +130,21 @@ void ReportError(const QString& handlerName)
                                kCrLf + QStringLiteral("Your game file has not been changed."),
                            vb::vbExclamation, QStringLiteral("Database Rollback"));
                 } else {
-                    const QString game = GamePath(kGameFile);
                     // The game file is kept under a name of its own, then the
                     // backup takes its place in one rename: the game is never
                     // left without a file, and the file replaced is never lost.
                     int why = 0;
-                    QString kept;
                     bool swapped = false;
                     try {
-                        kept = ModSetup::keepreplaced(game, &why);
+                        // A file kept earlier that holds the game file as it
+                        // is stays, whatever the swap does.
+                        const bool fresh = !QFileInfo::exists(ModSetup::keptgamename(game));
+                        const QString kept = ModSetup::keepreplaced(game, &why);
                         if (!kept.isEmpty()) {
                             swapped = dao::renameDatabase(backup, game);
                             if (!swapped) {
                                 why = errno;
-                                for (const char* suffix : {"", "-wal", "-journal"})
-                                    QFile::remove(kept + QLatin1String(suffix));
+                                if (fresh) dao::removeDatabaseFiles(kept);
                             }
                         }
                     } catch (...) {

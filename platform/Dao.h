@@ -350,8 +350,9 @@ private:
 // replaced (rollback, new career), given up at the end.
 FileHold& gameHold();
 
-// Each finished step of the backup copy and of the rollback swap is told here
-// by name (the crash test stops the program between two of them).
+// Each finished step of the backup copy, of the rollback swap and of keeping a
+// file is told here by name, and so is a plain copy once part of it is written
+// ("copy-under-way"): the crash test stops the program between two of them.
 using StepHook = void (*)(const char* step);
 void setStepHook(StepHook hook);
 void stepDone(const char* step);

@@ -233,31 +233,54 @@ bool syncFile(int fd) { return ::fsync(fd) == 0; }
 StepHook g_stepHook = nullptr;
 }  // namespace
 
+// A file descriptor closed on every way out, a stop at a step included.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes it now; false when the close fails.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
 bool copyFileDurably(const QString& from, const QString& to, int* systemError)
 {
     const auto failed = [systemError](int why) {
         if (systemError) *systemError = why;
         return false;
     };
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return failed(errno);
-    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        const int why = errno;
-        ::close(in);
-        return failed(why);
-    }
-    std::vector<char> chunk(1 << 20);
+    Fd in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) return failed(errno);
+    Fd out(::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (out.get() < 0) return failed(errno);
+    std::vector<char> chunk(1 << 16);
     int why = 0;
+    int chunks = 0;
     for (;;) {
-        const ssize_t got = ::read(in, chunk.data(), chunk.size());
+        const ssize_t got = ::read(in.get(), chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             if (got < 0) why = errno;
             break;
         }
+        // Part of the file is written and more follows: a stop now leaves a
+        // copy cut short under the new name.
+        if (chunks == 1) stepDone("copy-under-way");
         for (ssize_t done = 0; done < got && why == 0;) {
-            const ssize_t put = ::write(out, chunk.data() + done, static_cast<size_t>(got - done));
+            const ssize_t put = ::write(out.get(), chunk.data() + done, static_cast<size_t>(got - done));
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0)
                 why = put < 0 ? errno : ENOSPC;
@@ -265,10 +288,10 @@ bool copyFileDurably(const QString& from, const QString& to, int* systemError)
                 done += put;
         }
         if (why != 0) break;
+        ++chunks;
     }
-    if (why == 0 && !syncFile(out)) why = errno;
-    ::close(in);
-    if (::close(out) != 0 && why == 0) why = errno;
+    if (why == 0 && !syncFile(out.get())) why = errno;
+    if (!out.close() && why == 0) why = errno;
     if (why != 0) return failed(why);
     syncFolderOf(to);
     return true;

@@ -4,6 +4,7 @@
 #include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
+#include "frame/ModSetupKeep.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
@@ -622,7 +623,7 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
     dao::closeConnection(path(kGameFile));
     const QByteArray whole = read(path(kGameFile));
     stopping();
-    for (const char* step : {"rollback-copied", "rollback-chosen", "rollback-kept", "rollback-companions", ""}) {
+    for (const char* step : {"rollback-copied", "rollback-chosen", "keep-written", "keep-named", "rollback-kept", ""}) {
         SCOPED_TRACE(step);
         stopAt() = step;
         const QString folder = path(QStringLiteral("stop-") + QString::fromLatin1(step));
@@ -667,6 +668,8 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
         db->Close();
         dao::closeConnection(file);
         EXPECT_EQ(read(file + QStringLiteral(".damaged")), damaged);
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".damaged-2")));
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.keeping*")}, QDir::Files), QStringList());
         EXPECT_EQ(read(folder + QStringLiteral("/zarvoBUP.mdb")), whole);
     }
     dao::setStepHook(nullptr);
@@ -842,6 +845,14 @@ TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
         {"magazine-backup-yes", "DROP TABLE BoxMag", true, vb::vbYes, false, "", "Backup Manager"},
         {"class-stopped-after-copy", "DROP TABLE Flyweights", false, vb::vbYes, false, "copy-kept", "Damaged Manager"},
         {"class-backup-no-stopped", "DROP TABLE Lightweights", true, vb::vbNo, true, "copy-kept", "Damaged Manager"},
+        // Stopped while the copy is made: one whole copy is kept in the end,
+        // never one cut short.
+        {"class-stopped-mid-copy", "DROP TABLE Welterweights", false, vb::vbYes, false, "copy-under-way",
+         "Damaged Manager"},
+        {"class-stopped-before-named", "DROP TABLE Middleweights", false, vb::vbYes, true, "keep-written",
+         "Damaged Manager"},
+        {"mail-backup-no-stopped-once-named", "DROP TABLE Email", true, vb::vbNo, false, "keep-named",
+         "Damaged Manager"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -877,6 +888,7 @@ TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
         EXPECT_TRUE(ModSetup::damagedfile(file).isEmpty());
         EXPECT_EQ(read(keptAs), damaged);
         EXPECT_FALSE(QFile::exists(keptAs + QStringLiteral("-2")));
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.keeping*")}, QDir::Files), QStringList());
         if (c.earlierKept) {
             EXPECT_EQ(read(file + QStringLiteral(".damaged")), QByteArray(8192, 'e'));
         }
@@ -891,6 +903,125 @@ TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
         EXPECT_EQ(dateOf(file), day.addDays(1));
     }
     dao::setStepHook(nullptr);
+}
+
+// Keeping a file stopped at any step (a kill) leaves the kept name on the
+// whole file with its log, or on nothing: the next start clears a copy cut
+// short, names a whole one (or one whose file is gone: it may be all that is
+// left), and keeping the file again makes no second copy.
+TEST_F(FrameDamagedFile, AKeepingStoppedAtAnyStepLeavesTheFileWholeOrNotAtAll)
+{
+    QByteArray bytes(200 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919) % 251);
+    const QByteArray log(4096, 'w');
+    using ModSetup::Keep;
+    const struct {
+        const char* what;
+        Keep how;
+        const char* stop;
+        bool earlierKept;
+        bool fileGone;
+    } cases[] = {
+        {"copy cut short", Keep::Copy, "copy-under-way", false, false},
+        {"copy written not named", Keep::Copy, "keep-written", false, false},
+        {"copy named its log not", Keep::Copy, "keep-named", true, false},
+        {"second name written not named", Keep::Link, "keep-written", true, false},
+        {"second name named its log not", Keep::Link, "keep-named", false, false},
+        {"copy cut short the file gone", Keep::Copy, "copy-under-way", false, true},
+    };
+    stopping();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = caseFolder(QString::fromLatin1(c.what));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString base = file + QStringLiteral(".damaged");
+        write(file, bytes);
+        write(file + QStringLiteral("-wal"), log);
+        if (c.earlierKept) write(base, QByteArray(4096, 'e'));
+        const QString keptAs = c.earlierKept ? base + QStringLiteral("-2") : base;
+        int why = 0;
+        stopAt() = c.stop;
+        EXPECT_THROW(ModSetup::keepfile(file, base, c.how, &why), Stopped);
+        stopAt().clear();
+        const QByteArray left = read(keptAs + QStringLiteral(".keeping"));
+        if (c.fileGone) dao::removeDatabaseFiles(file);
+
+        // The next start.
+        ModSetup::finishkeeping(file);
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.keeping*")}, QDir::Files), QStringList());
+        if (c.fileGone) {
+            EXPECT_EQ(read(keptAs), left);
+            EXPECT_LT(left.size(), bytes.size());
+            continue;
+        }
+        const bool whole = QByteArray(c.stop) != "copy-under-way";
+        EXPECT_EQ(QFile::exists(keptAs), whole);
+        if (whole) {
+            EXPECT_EQ(read(keptAs), bytes);
+            EXPECT_EQ(read(keptAs + QStringLiteral("-wal")), log);
+        }
+        // Kept again: one kept file, whole, the earlier one as it was.
+        EXPECT_EQ(ModSetup::keepfile(file, base, c.how, &why), keptAs);
+        EXPECT_EQ(read(keptAs), bytes);
+        EXPECT_EQ(read(keptAs + QStringLiteral("-wal")), log);
+        EXPECT_EQ(ModSetup::keptFiles(base).size(), c.earlierKept ? 2 : 1);
+        if (c.earlierKept) {
+            EXPECT_EQ(read(base), QByteArray(4096, 'e'));
+        }
+        EXPECT_EQ(read(file), bytes);
+        EXPECT_EQ(read(file + QStringLiteral("-wal")), log);
+    }
+}
+
+// With the game file gone and no whole backup, the start lists what is kept
+// beside it before a new career: a kept file its check finds sound (the
+// career the error report's rollback replaced, or a whole copy left under
+// its working name) as a kept earlier game file, and only a damaged one as
+// unusable.
+TEST_F(FrameDamagedFile, AKeptFileIsCalledUnusableOnlyWhenItIsDamaged)
+{
+    startGame(QStringLiteral("Kept Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    const QByteArray damaged(8192, 'z');
+    const struct {
+        const char* name;
+        const char* sound;    // where the sound career lies
+        const char* damaged;  // where a damaged file lies; empty: none
+        const char* told;
+    } cases[] = {
+        {"sound", "zarvo.mdb.damaged", "", "An earlier game file is kept beside it: %1."},
+        {"both", "zarvo.mdb.damaged", "zarvo.mdb.damaged-2",
+         "An earlier game file is kept beside it: %1. Another lies beside it and cannot be used as it is: %2."},
+        {"left-under-its-working-name", "zarvo.mdb.damaged.keeping", "", "An earlier game file is kept beside it: %1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = caseFolder(QString::fromLatin1(c.name));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString soundAt = folder + QLatin1Char('/') + QLatin1String(c.sound);
+        const QString keptAs = file + QStringLiteral(".damaged");
+        const QString damagedAt = folder + QLatin1Char('/') + QLatin1String(c.damaged);
+        write(soundAt, whole);
+        if (*c.damaged) write(damagedAt, damaged);
+        dlg->shown.clear();
+        dlg->answerMsg(vb::vbYes);
+        dlg->answerInput(QStringLiteral("New Manager"));
+        ASSERT_TRUE(start(folder));
+        ASSERT_FALSE(said().empty());
+        const QString told = said().front().text;
+        EXPECT_EQ(said().front().title, QStringLiteral("Database Rollback"));
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.told)
+                                      .replace(QStringLiteral("%1"), QDir::toNativeSeparators(keptAs))
+                                      .replace(QStringLiteral("%2"), QDir::toNativeSeparators(damagedAt))))
+            << told.toStdString();
+        EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
+        EXPECT_EQ(read(keptAs), whole);
+        EXPECT_EQ(managerOf(keptAs), QStringLiteral("Kept Manager"));
+        if (*c.damaged) {
+            EXPECT_EQ(read(damagedAt), damaged);
+        }
+    }
 }
 
 // A full disk while the new career is made after "No": the player reads once

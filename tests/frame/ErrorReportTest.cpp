@@ -221,23 +221,28 @@ TEST_F(FrameRollback, YesPutsTheBackupInPlaceAndShowsNoReport)
 }
 
 // The game file the rollback replaces is kept beside it, never over an
-// earlier kept file; a swap that cannot be made is told, the report follows
-// and the game file is unchanged; a stop after the file is kept leaves the
-// career as it was, and the next rollback goes through.
+// earlier kept file, and the question says where; a swap that cannot be made
+// is told, the report follows and the game file is unchanged; a stop at any
+// step of the keeping (a kill) leaves the career as it was with nothing
+// kept, and the next rollback goes through.
 TEST_F(FrameRollback, TheFileItReplacesIsKept)
 {
     static QString backupPath;
+    static QByteArray stopAt;
+    struct Stopped {};
     const struct {
         const char* what;
         bool earlierKept;
-        // "" runs through; "refused": the backup goes before the swap;
-        // "replaced-kept": a stop once the file is kept, then a new start
+        // "" runs through; "refused": the backup goes before the swap; a
+        // step: a stop there, then a new start
         const char* stop;
         const char* keptAs;
     } cases[] = {
         {"kept", false, "", "zarvo.mdb.damaged"},
         {"beside an earlier kept file", true, "", "zarvo.mdb.damaged-2"},
         {"the swap refused", false, "refused", ""},
+        {"stopped once written", false, "keep-written", "zarvo.mdb.damaged"},
+        {"stopped once named", true, "keep-named", "zarvo.mdb.damaged-2"},
         {"stopped once the file is kept", false, "replaced-kept", "zarvo.mdb.damaged"},
     };
     backupPath = path(kBackupFile);
@@ -275,22 +280,32 @@ TEST_F(FrameRollback, TheFileItReplacesIsKept)
             continue;
         }
         if (*c.stop) {
-            // What a stop leaves once the file is kept and before the backup
-            // takes its place: the game file under a second name.
-            int why = 0;
-            ASSERT_FALSE(ModSetup::keepreplaced(path(kGameFile), &why).isEmpty());
+            // The program stops at the step: the files stay as that step
+            // left them.
+            stopAt = c.stop;
+            dao::setStepHook([](const char* step) {
+                if (stopAt == step) throw Stopped{};
+            });
+            fail();
+            dao::setStepHook(nullptr);
             dao::closeConnection(path(kGameFile));
-            // The next start: the career as it was, the backup still there.
+            // The next start: the career as it was, the backup still there,
+            // nothing kept.
             ASSERT_EQ(ModSetup::preparefolder(dir.path()), QString());
             ModSetup::setup();
             EXPECT_EQ(heavyweight1(), QStringLiteral("replaced"));
             EXPECT_TRUE(QFile::exists(path(kBackupFile)));
-            EXPECT_FALSE(QFile::exists(path(QStringLiteral("zarvo.mdb.damaged"))));
+            EXPECT_FALSE(QFile::exists(path(QLatin1String(c.keptAs))));
+            EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.keeping*")}, QDir::Files), QStringList());
             dlg->shown.clear();
             dlg->answerMsg(vb::vbYes);
         }
         fail();
         ASSERT_EQ(dlg->shown.size(), 1u);
+        EXPECT_TRUE(dlg->shown[0].text.endsWith(QStringLiteral("\r\n\r\nYes keeps the present game file as ") +
+                                                QDir::toNativeSeparators(path(QLatin1String(c.keptAs))) +
+                                                QStringLiteral(".")))
+            << dlg->shown[0].text.toStdString();
         EXPECT_FALSE(QFile::exists(path(kBackupFile)));
         EXPECT_EQ(heavyweight1(), QStringLiteral("after the backup"));
         const QString kept = path(QLatin1String(c.keptAs));

@@ -8,6 +8,7 @@
 #include "frame/ModSetup.h"
 #include "frame/ModWeightCount.h"
 #include "frame/OfficeEvents.h"
+#include "frame/modErrorLog.h"
 #include "magazine/ModAwards.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
@@ -424,6 +425,10 @@ SoakDriver::Figures SoakDriver::run(const std::function<void(const Figures&, int
     }
     s.event("MDIForm1.MDIForm_Load", [] { ModSetup::setup2(); });
     s.event("MDIForm1.MDIForm_Load", [] { ModCalendar::loadcareer(); });
+    if (s.opt.report)
+        modErrorLog::RaiseToReport(QStringLiteral("frmTelephone.cmdYes_Click"),
+                                   GameError(dao::err::NoCurrentRecord, QStringLiteral("DAO.Recordset"),
+                                             QStringLiteral("No current record.")));
     QDate date = SoakCheck::gamedate(s.file);
     if (!s.checked(date, {date})) return s.fig;
     const QDate end = date.addYears(s.opt.years);

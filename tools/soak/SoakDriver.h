@@ -29,6 +29,9 @@ public:
         bool announce = false;
         // No to the rollback question at the start.
         bool answerNo = false;
+        // Once the career is up, one failure reaches the error report, whose
+        // rollback question the player answers Yes.
+        bool report = false;
     };
     struct Figures {
         int years = 0;

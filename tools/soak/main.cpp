@@ -22,7 +22,15 @@
 //       the backup under a name of its own and starts a new career; a kill
 //       once the backup is kept, then the next start).
 //   --die-at STEP (soak) stops the child (SIGKILL) when that step of a
-//       backup copy or rollback has just been made.
+//       backup copy, a rollback or a keeping of the game file has just been
+//       made.
+//   --report (soak): once the career is up, one failure reaches the error
+//       report, and its rollback is answered Yes.
+//   Every crash test also kills the keeping of the game file at each of its
+//   steps: inside the error report's rollback (a start after the kill plays
+//   the career as it was) and, with --answer-no, inside the copy kept before
+//   a lost table is built again (the next start keeps one whole copy). Then
+//   no kept file may be cut short and no working copy may be left.
 #include "tools/soak/SoakCheck.h"
 #include "tools/soak/SoakDriver.h"
 
@@ -35,8 +43,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -50,6 +62,7 @@ struct Args {
     QString folder;
     bool announce = false;
     bool answerNo = false;
+    bool report = false;
     QString dieAt;
 };
 
@@ -65,6 +78,10 @@ bool parse(const QStringList& a, Args& out)
         }
         if (k == QLatin1String("--answer-no")) {
             out.answerNo = true;
+            continue;
+        }
+        if (k == QLatin1String("--report")) {
+            out.report = true;
             continue;
         }
         if (i + 1 >= a.size()) return false;
@@ -105,7 +122,7 @@ int soak(const Args& args)
     }
     QTemporaryDir temp;
     const QString folder = args.folder.isEmpty() ? temp.path() : args.folder;
-    SoakDriver driver({folder, args.seed, args.years, args.announce, args.answerNo});
+    SoakDriver driver({folder, args.seed, args.years, args.announce, args.answerNo, args.report});
     const SoakDriver::Figures f = driver.run([](const SoakDriver::Figures& so_far, int year) {
         std::printf("soak year %d days %lld bouts %lld invariants-checked %lld player-nights %lld\n", year, so_far.days,
                     so_far.bouts, so_far.checks, so_far.nights);
@@ -214,12 +231,12 @@ std::optional<QString> unexpectedBox(const Child& c, const std::vector<QStringLi
 }
 
 // Replaces the game file by one that is no longer a database, its log gone
-// with it.
-bool damage(const QString& file)
+// with it; each `fill` makes other bytes.
+bool damage(const QString& file, char fill = 'z')
 {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    f.write(QByteArray(8192, 'z'));
+    f.write(QByteArray(8192, fill));
     f.close();
     QFile::remove(file + QStringLiteral("-wal"));
     QFile::remove(file + QStringLiteral("-shm"));
@@ -230,6 +247,45 @@ QByteArray contents(const QString& file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The game files kept beside the game file (zarvo.mdb.damaged, -2 ...), by
+// name, and what keepings cut short left (their working copies).
+QStringList keptNames(const QString& folder)
+{
+    QStringList kept;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("zarvo.mdb.damaged*")}, QDir::Files))
+        if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm")) &&
+            !name.endsWith(QLatin1String("-journal")) && !name.contains(QLatin1String(".keeping")))
+            kept << name;
+    return kept;
+}
+// What the kept files hold, in the order they were kept.
+std::vector<QByteArray> keptContents(const QString& folder)
+{
+    std::vector<QByteArray> kept;
+    QStringList names = keptNames(folder);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QStringView(a).mid(18).toInt() < QStringView(b).mid(18).toInt();
+    });
+    for (const QString& name : names) kept.push_back(contents(QDir(folder).filePath(name)));
+    return kept;
+}
+QStringList workingCopies(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.keeping*")}, QDir::Files);
+}
+
+// Drops a weight-class table from the game file, as damage from outside
+// would: the start keeps a copy of the file before it builds the table again.
+bool dropTable(const QString& file, const char* table)
+{
+    sqlite3* db = nullptr;
+    bool done =
+        sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, (QByteArray("DROP TABLE ") + table).constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
 }
 
 int crash(const Args& args)
@@ -255,9 +311,43 @@ int crash(const Args& args)
         }
         return true;
     };
+    // The start after a kill aimed at a step of `what`: it plays on, shows
+    // only the boxes allowed, its file holds the day `at`, and `keptFault`
+    // finds nothing wrong with the files kept beside it.
+    auto judgeNext = [&](const Child& cut, const Child& next, const QStringList& nextBoxes, const QDate& at,
+                         bool backupToo, const char* what, const char* step,
+                         const std::function<std::optional<SoakCheck::Broken>()>& keptFault) {
+        QDate held;
+        if (!next.out.contains("broken 0")) {
+            std::printf("%s", next.out.constData());
+            ++broken;
+        } else if (!boxesExpected(cut, {expect::rollback}) || !boxesExpected(next, {nextBoxes})) {
+        } else if (auto b = checkCopy(folder, {at}, &held, backupToo)) {
+            fault(at, *b);
+        } else if (auto k = keptFault()) {
+            fault(at, *k);
+        } else {
+            ++whole;
+            std::printf("crash kill %d at %s of %s: the next start plays %s\n", kills, step, what,
+                        qPrintable(held.toString(Qt::ISODate)));
+        }
+        std::fflush(stdout);
+    };
     const QStringList longRun = {QStringLiteral("--years"), QStringLiteral("1000")};
     // An aimed child that never meets its step ends by itself instead.
     const QStringList aimed = {QStringLiteral("--years"), QStringLiteral("2")};
+    // A child aimed at `step` of `what`, killed there; none (told) when it
+    // never got there.
+    auto killedAt = [&](std::uint64_t seed, const char* step, const char* what,
+                        const QStringList& extra = {}) -> std::optional<Child> {
+        Child c =
+            runChild(args, seed, folder,
+                     aimed + extra + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
+        ++kills;
+        if (c.killed) return c;
+        std::printf("crash: %s did not reach %s\n%s", what, step, c.out.constData());
+        return std::nullopt;
+    };
     for (int k = 0; k < args.kills && broken == 0; ++k) {
         const bool fresh = !QFile::exists(file);
         const Child c = runChild(args, args.seed + static_cast<std::uint64_t>(k), folder, longRun,
@@ -318,38 +408,55 @@ int crash(const Args& args)
         // Kills between the steps of the start's rollback: the game file
         // damaged beside a whole backup, the player agreeing to the rollback,
         // the start stopped; the next start must play the backup's career.
-        const char* const steps[] = {"rollback-copied", "rollback-chosen", "rollback-kept", "rollback-companions"};
+        const char* const steps[] = {"copy-under-way", "rollback-copied", "rollback-chosen",
+                                     "keep-written",   "keep-named",      "rollback-kept"};
+        // Each damaged file is kept once, whole: its bytes, by the order kept.
+        std::vector<QByteArray> damagedFiles;
         for (const char* step : steps) {
             if (broken != 0) break;
             const QDate backupDate = SoakCheck::gamedate(backup);
-            if (!damage(file)) return 1;
-            const Child c =
-                runChild(args, args.seed + 3000, folder,
-                         aimed + QStringList{QStringLiteral("--die-at"), QString::fromLatin1(step)}, std::nullopt);
-            ++kills;
-            if (!c.killed) {
-                std::printf("crash: the rollback did not reach %s\n%s", step, c.out.constData());
-                return 1;
-            }
-            if (!boxesExpected(c, {expect::rollback})) break;
+            if (!damage(file, static_cast<char>('a' + damagedFiles.size()))) return 1;
+            damagedFiles.push_back(contents(file));
+            const auto c = killedAt(args.seed + 3000, step, "the rollback");
+            if (!c) return 1;
             // The next start, on what the kill left.
             const Child next = runChild(args, args.seed + 4000, folder,
                                         {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
-            QDate held;
-            if (!next.out.contains("broken 0")) {
-                std::printf("%s", next.out.constData());
-                ++broken;
-            } else if (!boxesExpected(next, {expect::rollback})) {
-            } else if (auto b = checkCopy(folder, {backupDate}, &held, true)) {
-                fault(backupDate, *b);
-            } else if (!QFile::exists(file + QStringLiteral(".damaged"))) {
-                fault(backupDate, {QStringLiteral("the damaged file is kept"), file + QStringLiteral(".damaged")});
-            } else {
-                ++whole;
-                std::printf("crash kill %d at %s of the rollback: the next start plays %s\n", kills, step,
-                            qPrintable(held.toString(Qt::ISODate)));
-            }
-            std::fflush(stdout);
+            judgeNext(*c, next, expect::rollback, backupDate, true, "the rollback", step,
+                      [&]() -> std::optional<SoakCheck::Broken> {
+                          if (keptContents(folder) != damagedFiles)
+                              return SoakCheck::Broken{QStringLiteral("each damaged file is kept once, whole"),
+                                                       keptNames(folder).join(QStringLiteral(", "))};
+                          if (!workingCopies(folder).isEmpty())
+                              return SoakCheck::Broken{QStringLiteral("no working copy is left"),
+                                                       workingCopies(folder).join(QStringLiteral(", "))};
+                          return std::nullopt;
+                      });
+        }
+        // Kills inside the error report's rollback, at each step of keeping
+        // the file it replaces: the next start plays the career as it was,
+        // beside the backup, and nothing is kept of a rollback that never
+        // took place.
+        for (const char* step : {"keep-written", "keep-named", "replaced-kept"}) {
+            if (broken != 0) break;
+            const QDate at = SoakCheck::gamedate(file);
+            const QByteArray backupBytes = contents(backup);
+            const QStringList keptBefore = keptNames(folder);
+            const auto c = killedAt(args.seed + 8000, step, "the report's rollback", {QStringLiteral("--report")});
+            if (!c) return 1;
+            const Child next = runChild(args, args.seed + 9000, folder,
+                                        {QStringLiteral("--years"), QStringLiteral("0")}, std::nullopt);
+            judgeNext(*c, next, expect::none, at, true, "the report's rollback", step,
+                      [&]() -> std::optional<SoakCheck::Broken> {
+                          if (contents(backup) != backupBytes)
+                              return SoakCheck::Broken{
+                                  QStringLiteral("the backup stays until it takes the game file's place"), backup};
+                          if (keptNames(folder) != keptBefore || !workingCopies(folder).isEmpty())
+                              return SoakCheck::Broken{
+                                  QStringLiteral("nothing is kept of a rollback that never took place"),
+                                  (keptNames(folder) + workingCopies(folder)).join(QStringLiteral(", "))};
+                          return std::nullopt;
+                      });
         }
     } else if (broken == 0) {
         // The No path: the player refuses the backup each time it is offered.
@@ -433,6 +540,33 @@ int crash(const Args& args)
             }
         }
         std::fflush(stdout);
+
+        // Kills while the start keeps a copy of a file that lost a table:
+        // the next start keeps one whole copy and builds the table again.
+        std::vector<QByteArray> copies = keptContents(folder);
+        for (const char* step : {"copy-under-way", "keep-written", "keep-named", "copy-kept"}) {
+            if (broken != 0) break;
+            const QDate at = SoakCheck::gamedate(file);
+            if (!dropTable(file, "Welterweights")) return 1;
+            copies.push_back(contents(file));
+            const auto cut = killedAt(args.seed + 10000, step, "the copy before the rebuild");
+            if (!cut) return 1;
+            const Child next = runChild(args, args.seed + 11000, folder, once, std::nullopt);
+            judgeNext(*cut, next, expect::rollback, at, false, "the copy before a rebuild", step,
+                      [&]() -> std::optional<SoakCheck::Broken> {
+                          std::vector<QByteArray> kept = keptContents(folder);
+                          std::sort(kept.begin(), kept.end());
+                          // A file kept before with the same bytes is that file's copy.
+                          std::vector<QByteArray> expected = copies;
+                          std::sort(expected.begin(), expected.end());
+                          expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+                          if (kept != expected || !workingCopies(folder).isEmpty())
+                              return SoakCheck::Broken{
+                                  QStringLiteral("each file that lost a table is kept once, whole"),
+                                  (keptNames(folder) + workingCopies(folder)).join(QStringLiteral(", "))};
+                          return std::nullopt;
+                      });
+        }
     }
     std::printf("crash kills %d whole-days %d start-boxes %d broken %d\n", kills, whole, boxes, broken);
     return broken == 0 ? 0 : 1;
