@@ -502,6 +502,59 @@ TEST_F(FrameDamagedFile, ATriggerOrATypeOfItsOwnIsDamageInTheFileAndInItsBackup)
     }
 }
 
+// A folder where the backup belongs is told as a folder where the game file
+// belongs, and the start ends with the folder and the game file untouched.
+// Once the player has moved it, the next start plays on: a day goes by and
+// the backup a booking makes is written.
+TEST_F(FrameDamagedFile, AFolderWhereTheBackupBelongsIsToldAndLeftAlone)
+{
+    startGame(QStringLiteral("Career Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    for (const bool gameFile : {true, false}) {
+        SCOPED_TRACE(gameFile);
+        const QString folder = caseFolder(gameFile ? QStringLiteral("beside-a-career") : QStringLiteral("alone"));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+        if (gameFile) write(file, whole);
+        ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("/inside")));
+
+        dlg->shown.clear();
+        dlg->defaultYes = true;
+        dlg->answerInput(QStringLiteral("Unasked Manager"));
+        EXPECT_FALSE(start(folder));
+        ASSERT_EQ(said().size(), 1u);
+        const QString told = said().front().text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("A folder stands where the backup belongs:\r\n") +
+                                    QDir::toNativeSeparators(backup)))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Please move or rename that folder"))) << told.toStdString();
+        EXPECT_TRUE(QFileInfo(backup + QStringLiteral("/inside")).isDir());
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  gameFile ? QStringList({QStringLiteral("zarvo.mdb"), QStringLiteral("zarvoBUP.mdb")})
+                           : QStringList({QStringLiteral("zarvoBUP.mdb")}));
+        EXPECT_EQ(read(file), gameFile ? whole : QByteArray());
+
+        ASSERT_TRUE(QDir(folder).rename(QStringLiteral("zarvoBUP.mdb"), QStringLiteral("old backups")));
+        dlg->shown.clear();
+        dlg->inputAnswers.clear();
+        dlg->answerInput(QStringLiteral("New Manager"));
+        MDIForm1::setDataFolder(folder);
+        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
+        EXPECT_TRUE(EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] {
+            ModCalendar::updatecalendar(false);
+            ModCalendar::databasebackup();
+        }));
+        ModSetup::releasefolder();
+        dao::closeConnection(file);
+        dao::closeConnection(backup);
+        EXPECT_EQ(managerOf(file), gameFile ? QStringLiteral("Career Manager") : QStringLiteral("New Manager"));
+        EXPECT_EQ(managerOf(backup), managerOf(file));
+        EXPECT_EQ(dateOf(backup), QDate(2007, 1, 2));
+        EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/old backups/inside")).isDir());
+    }
+}
+
 // A rollback left half done whose copy is not a whole game file (its bytes
 // damaged, or its contents unusable) is never finished over a whole career:
 // the copy is put aside under a name of its own, the player is told where,
