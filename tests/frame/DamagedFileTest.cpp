@@ -465,6 +465,7 @@ TEST_F(FrameDamagedFile, ATriggerOrATypeOfItsOwnIsDamageInTheFileAndInItsBackup)
 
         dlg->shown.clear();
         dlg->defaultYes = false;
+        // A name for a new career that must not begin: a start that asks still ends.
         dlg->answerInput(QStringLiteral("Unasked Manager"));
         EXPECT_FALSE(start(folder));
         ASSERT_FALSE(said().empty());
@@ -521,6 +522,7 @@ TEST_F(FrameDamagedFile, AFolderWhereTheBackupBelongsIsToldAndLeftAlone)
 
         dlg->shown.clear();
         dlg->defaultYes = true;
+        // A name for a new career that must not begin: a start that asks still ends.
         dlg->answerInput(QStringLiteral("Unasked Manager"));
         EXPECT_FALSE(start(folder));
         ASSERT_EQ(said().size(), 1u);
