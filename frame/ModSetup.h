@@ -13,14 +13,15 @@ namespace ModSetup {
 // after such a message, and it never touches a file elsewhere.
 QString preparefolder(const QString& folder);
 // What the player must be told about a game file that is there but cannot be
-// played: it does not read as a sound database, a table the game keeps has
-// lost one of its fields, or what every rule relies on does not hold (one
-// career record, 100 boxers a class with each place of both rankings held
-// once, numbers where numbers are kept); or it cannot be opened right now (in
-// use by another program, the disk full, unreadable for now). Names the file
-// and what the player can do; empty for a sound file, a missing or empty one
-// (a new career starts there) and one that only lacks whole tables or fields
-// the start adds (they are built again).
+// played: it does not read as a sound database, it holds a trigger (the game
+// makes none), a table the game keeps has lost one of its fields or declares
+// one with a type other than the game's, or what every rule relies on does
+// not hold (one career record, 100 boxers a class with each place of both
+// rankings held once, numbers where numbers are kept); or it cannot be
+// opened right now (in use by another program, the disk full, unreadable for
+// now). Names the file and what the player can do; empty for a sound file, a
+// missing or empty one (a new career starts there) and one that only lacks
+// whole tables or fields the start adds (they are built again).
 QString damagedfile(const QString& path);
 // Gives the folder up (the end of the run; tests).
 void releasefolder();

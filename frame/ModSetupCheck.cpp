@@ -185,6 +185,10 @@ Finding inspect(const QString& path, Look purpose)
                                (kind == QLatin1String("index") ? QStringLiteral("an ") : QStringLiteral("a ")) + kind +
                                QStringLiteral(" named ") + name + QStringLiteral(" stands where the table ") + k.table +
                                QStringLiteral(" belongs"));
+    // The game makes no trigger: one in the file changes what the rules write.
+    for (const auto& [name, kind] : look.others())
+        if (kind == QLatin1String("trigger"))
+            return damaged(QStringLiteral(": a trigger named ") + name + QStringLiteral(" has been added to it"));
     bool noCareer = true;
     // What only a career leaves in a file: mails, booked fights.
     bool traces = false;
@@ -205,8 +209,20 @@ Finding inspect(const QString& path, Look purpose)
         // Only the fields the table has are read: a field the start adds
         // later (an older save) is not there yet.
         std::vector<FieldSpec> present;
+        const QStringList& types = look.declaredTypes().at(found->first);
         for (const FieldSpec& f : *k.fields)
-            if (found->second.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive)) present.push_back(f);
+            for (qsizetype at = 0; at < found->second.size(); ++at) {
+                if (found->second[at].compare(QLatin1String(f.name), Qt::CaseInsensitive) != 0) continue;
+                // The rules write each field by the type it is declared with:
+                // declared otherwise, it takes their values in another form.
+                const QString game = dao::declaredTypeName(f.type);
+                if (types.value(at).compare(game, Qt::CaseInsensitive) != 0)
+                    return damaged(QStringLiteral(": the field ") + QString::fromLatin1(f.name) +
+                                   QStringLiteral(" of the table ") + k.table + QStringLiteral(" is declared ") +
+                                   (types.value(at).isEmpty() ? QStringLiteral("without a type") : types.value(at)) +
+                                   QStringLiteral(", not ") + game);
+                present.push_back(f);
+            }
         const Content content = contentOf(look, found->first, present, k.rowsLow, k.rowsHigh, k.ranked);
         if (look.state() == dao::FileState::Damaged) return damaged(QStringLiteral(" and cannot be read"));
         if (look.state() != dao::FileState::Sound) return notNow(look.state(), look.detail());

@@ -49,6 +49,14 @@ QString folderAdvice()
     return QStringLiteral("Please check that the game folder can be written, then start the game again.");
 }
 
+// A folder where the start needs a file of the game's: the player moves it.
+QString folderInPlace(const QString& what, const QString& path)
+{
+    return QStringLiteral("A folder stands where the ") + what + QStringLiteral(" belongs:") + kCrLf +
+           QDir::toNativeSeparators(path) + kCrLf + kCrLf +
+           QStringLiteral("Please move or rename that folder, then start the game again.");
+}
+
 bool fullDisk(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
 
 // Moves a file and its companions to a name of their own; the name, or empty
@@ -391,9 +399,11 @@ QString preparefolder(const QString& folder)
                QStringLiteral("Please check that this folder can be written, then start the game again.");
 
     const QString game = dir.filePath(kGameFile);
-    if (QFileInfo(game).isDir())
-        return QStringLiteral("A folder stands where the game file belongs:") + kCrLf + QDir::toNativeSeparators(game) +
-               kCrLf + kCrLf + QStringLiteral("Please move or rename that folder, then start the game again.");
+    if (QFileInfo(game).isDir()) return folderInPlace(QStringLiteral("game file"), game);
+    // Taken for a backup, it would be offered in place of the career, and no
+    // backup could be written.
+    const QString backup = dir.filePath(kBackupFile);
+    if (QFileInfo(backup).isDir()) return folderInPlace(QStringLiteral("backup"), backup);
     const bool existed = QFileInfo::exists(game);
     if (existed && !writableFile(game))
         return QStringLiteral("The game file cannot be written:") + kCrLf + QDir::toNativeSeparators(game) + kCrLf +
@@ -410,7 +420,7 @@ QString preparefolder(const QString& folder)
             return QStringLiteral("The game file cannot be locked for this game:") + kCrLf +
                    QDir::toNativeSeparators(game) + kCrLf + kCrLf + folderAdvice();
     }
-    const QString refusal = settle(game, dir.filePath(kBackupFile));
+    const QString refusal = settle(game, backup);
     if (!refusal.isEmpty()) {
         dao::gameHold().release();
         // The hold's empty file goes again: the folder stays as the player left it.

@@ -40,6 +40,10 @@ enum FieldType {
 };
 constexpr int dbOpenDynaset = 2;
 
+// The type name the game declares a field of the type with, as a file's
+// schema gives it back.
+QString declaredTypeName(FieldType type);
+
 // Engine error numbers the game may see.
 namespace err {
 constexpr long FileNotFound = 3024;  // "Could not find file"
@@ -285,6 +289,8 @@ public:
     const QString& detail() const { return detail_; }
     // Every table's columns, by table name (empty unless sound).
     const std::map<QString, QStringList>& columns() const { return columns_; }
+    // Their declared types, in the same order (empty where none is declared).
+    const std::map<QString, QStringList>& declaredTypes() const { return types_; }
     // Everything else the file's schema names (views, indexes, triggers): its
     // kind, by name (empty unless sound).
     const std::map<QString, QString>& others() const { return others_; }
@@ -298,6 +304,7 @@ private:
     FileState state_ = FileState::Sound;
     QString detail_;
     std::map<QString, QStringList> columns_;
+    std::map<QString, QStringList> types_;
     std::map<QString, QString> others_;
 };
 

@@ -138,13 +138,15 @@ FileLook::FileLook(const QString& path)
     if (state_ != FileState::Sound) return;
     stmt = nullptr;
     rc = sqlite3_prepare_v2(db_,
-                            "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                            "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
                             "WHERE m.type = 'table'",
                             -1, &stmt, nullptr);
     if (rc == SQLITE_OK)
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            columns_[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))]
-                << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            columns_[table] << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+            types_[table] << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+        }
     sqlite3_finalize(stmt);
     if (rc == SQLITE_DONE) {
         stmt = nullptr;
@@ -157,6 +159,7 @@ FileLook::FileLook(const QString& path)
     }
     if (rc != SQLITE_DONE) {
         columns_.clear();
+        types_.clear();
         others_.clear();
         failed(rc);
     }

@@ -134,6 +134,12 @@ FieldType typeFromDeclared(const QString& declared)
 
 }  // namespace detail
 
+QString declaredTypeName(FieldType type)
+{
+    // The collation the game declares after a text type is not part of it.
+    return QString::fromLatin1(declaredType(type)).section(QLatin1Char(' '), 0, 0);
+}
+
 namespace {
 [[noreturn]] void conversionError(const QString& field)
 {

@@ -382,6 +382,16 @@ TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
          "a view named Heavyweights stands where the table Heavyweights belongs", true},
         {"an index for the mails", "DROP TABLE Email; CREATE INDEX email ON Flyweights(rank)",
          "an index named email stands where the table Email belongs", false},
+        {"a trigger of its own",
+         "CREATE TRIGGER halfawin AFTER UPDATE ON GameData BEGIN UPDATE Heavyweights SET wins = wins + 0.5; END",
+         "a trigger named halfawin has been added to it", true},
+        {"the mails rebuilt with other types",
+         "ALTER TABLE Email RENAME TO Mails; CREATE TABLE Email AS SELECT * FROM Mails; DROP TABLE Mails",
+         "the field Saved of the table Email is declared NUM, not BOOLEAN", false},
+        {"a date declared without a type",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, '\"datecount\" DATE', "
+         "'\"datecount\"') WHERE name = 'GameData'",
+         "the field datecount of the table GameData is declared without a type, not DATE", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -409,6 +419,142 @@ TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
             EXPECT_EQ(read(file + QStringLiteral(".damaged")), earlier);
         }
         EXPECT_FALSE(ModSetup::isgamefile(keptAs));
+    }
+}
+
+// A trigger, or a game field declared with a type of its own, goes the way of
+// other damage in the game file and in its backup alike: a whole backup is
+// offered first and No leaves both files as they were; a backup that carries
+// such damage is never offered. The player then moves the game file out of
+// the folder, and the next start goes on with the backup only where it is
+// whole, else with a new career beside it, and a day is played.
+TEST_F(FrameDamagedFile, ATriggerOrATypeOfItsOwnIsDamageInTheFileAndInItsBackup)
+{
+    startGame(QStringLiteral("Backup Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    const char* trigger =
+        "CREATE TRIGGER halfawin AFTER UPDATE ON GameData BEGIN UPDATE Heavyweights SET wins = wins + 0.5; END";
+    const char* rebuilt =
+        "ALTER TABLE Email RENAME TO Mails; CREATE TABLE Email AS SELECT * FROM Mails; DROP TABLE Mails";
+    const struct {
+        const char* name;
+        const char* game;    // damage done to the game file; null: the file is missing
+        const char* backup;  // damage done to the backup; null: it is whole
+        const char* named;   // what the first message names
+    } cases[] = {
+        {"trigger-whole-backup", trigger, nullptr, "a trigger named halfawin"},
+        {"types-whole-backup", rebuilt, nullptr, "the field Saved of the table Email is declared NUM"},
+        {"half-a-win-trigger-in-backup", "UPDATE Welterweights SET wins = 2.5 WHERE rowid = 7", trigger,
+         "the field wins of row 7 of the table Welterweights"},
+        {"trigger-types-in-backup", trigger, rebuilt, "a trigger named halfawin"},
+        {"missing-trigger-in-backup", nullptr, trigger, "cannot be used as they are"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = caseFolder(QString::fromLatin1(c.name));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+        if (c.game) {
+            write(file, whole);
+            exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
+            exec(file, c.game);
+        }
+        write(backup, whole);
+        if (c.backup) exec(backup, c.backup);
+        const QByteArray gameBytes = read(file), backupBytes = read(backup);
+
+        dlg->shown.clear();
+        dlg->defaultYes = false;
+        // A name for a new career that must not begin: a start that asks still ends.
+        dlg->answerInput(QStringLiteral("Unasked Manager"));
+        EXPECT_FALSE(start(folder));
+        ASSERT_FALSE(said().empty());
+        EXPECT_TRUE(said().front().text.contains(QString::fromLatin1(c.named))) << said().front().text.toStdString();
+        // Offered only when whole; No then refuses the start. A missing file
+        // beside a backup that cannot be used asks for a new career instead.
+        const bool offered = c.game && !c.backup;
+        ASSERT_EQ(said().size(), c.game && c.backup ? 1u : 2u);
+        EXPECT_EQ(said().front().text.contains(QStringLiteral("Restore this database backup")), offered);
+        EXPECT_EQ(said().back().text.contains(QStringLiteral("Its backup")), offered);
+        EXPECT_EQ(read(file), gameBytes);
+        EXPECT_EQ(read(backup), backupBytes);
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".damaged")));
+
+        // The player moves the game file away and starts again, saying Yes.
+        if (c.game) {
+            ASSERT_TRUE(QFile::rename(file, folder + QStringLiteral("/moved.mdb")));
+        }
+        dlg->shown.clear();
+        dlg->defaultYes = true;
+        dlg->inputAnswers.clear();
+        dlg->answerInput(QStringLiteral("New Manager"));
+        MDIForm1::setDataFolder(folder);
+        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
+        EXPECT_TRUE(
+            EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { ModCalendar::updatecalendar(false); }));
+        ModSetup::releasefolder();
+        dao::closeConnection(file);
+        EXPECT_EQ(managerOf(file), c.backup ? QStringLiteral("New Manager") : QStringLiteral("Backup Manager"));
+        EXPECT_EQ(dateOf(file), QDate(2007, 1, 2));
+        EXPECT_TRUE(ModSetup::damagedfile(file).isEmpty()) << ModSetup::damagedfile(file).toStdString();
+        if (c.backup) {
+            EXPECT_EQ(read(backup + QStringLiteral(".kept")), backupBytes);
+        }
+    }
+}
+
+// A folder where the backup belongs is told as a folder where the game file
+// belongs, and the start ends with the folder and the game file untouched.
+// Once the player has moved it, the next start plays on: a day goes by and
+// the backup a booking makes is written.
+TEST_F(FrameDamagedFile, AFolderWhereTheBackupBelongsIsToldAndLeftAlone)
+{
+    startGame(QStringLiteral("Career Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray whole = read(path(kGameFile));
+    for (const bool gameFile : {true, false}) {
+        SCOPED_TRACE(gameFile);
+        const QString folder = caseFolder(gameFile ? QStringLiteral("beside-a-career") : QStringLiteral("alone"));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+        if (gameFile) write(file, whole);
+        ASSERT_TRUE(QDir().mkpath(backup + QStringLiteral("/inside")));
+
+        dlg->shown.clear();
+        dlg->defaultYes = true;
+        // A name for a new career that must not begin: a start that asks still ends.
+        dlg->answerInput(QStringLiteral("Unasked Manager"));
+        EXPECT_FALSE(start(folder));
+        ASSERT_EQ(said().size(), 1u);
+        const QString told = said().front().text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("A folder stands where the backup belongs:\r\n") +
+                                    QDir::toNativeSeparators(backup)))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Please move or rename that folder"))) << told.toStdString();
+        EXPECT_TRUE(QFileInfo(backup + QStringLiteral("/inside")).isDir());
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  gameFile ? QStringList({QStringLiteral("zarvo.mdb"), QStringLiteral("zarvoBUP.mdb")})
+                           : QStringList({QStringLiteral("zarvoBUP.mdb")}));
+        EXPECT_EQ(read(file), gameFile ? whole : QByteArray());
+
+        ASSERT_TRUE(QDir(folder).rename(QStringLiteral("zarvoBUP.mdb"), QStringLiteral("old backups")));
+        dlg->shown.clear();
+        dlg->inputAnswers.clear();
+        dlg->answerInput(QStringLiteral("New Manager"));
+        MDIForm1::setDataFolder(folder);
+        ASSERT_TRUE(MDIForm1::instance()->MDIForm_Load());
+        EXPECT_TRUE(EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] {
+            ModCalendar::updatecalendar(false);
+            ModCalendar::databasebackup();
+        }));
+        ModSetup::releasefolder();
+        dao::closeConnection(file);
+        dao::closeConnection(backup);
+        EXPECT_EQ(managerOf(file), gameFile ? QStringLiteral("Career Manager") : QStringLiteral("New Manager"));
+        EXPECT_EQ(managerOf(backup), managerOf(file));
+        EXPECT_EQ(dateOf(backup), QDate(2007, 1, 2));
+        EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/old backups/inside")).isDir());
     }
 }
 
