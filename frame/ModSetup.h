@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dao.h"
+#include "platform/ErrorTrail.h"
 
 #include <QString>
 #include <memory>
@@ -31,6 +32,14 @@ void releasefolder();
 QString keepreplaced(const QString& game, int* systemError);
 // Whether the game file holds a career record; never fails.
 bool hascareer();
+// Tells where the files the start kept aside for the new career it begins
+// lie (the earlier career's backup, a copy of the file as it was): said once
+// that career is whole on disk, never before. Nothing when nothing was kept.
+void tellkept();
+// What the player reads when the start's new career could not be made: why,
+// that nothing was lost, where the files kept aside lie and what to do. The
+// game does not go on: nothing is left open on no career.
+QString careernotmade(const GameError& failure);
 // Whether the file is a whole game file: a sound database holding the career
 // record and the fifteen weight-class tables.
 bool isgamefile(const QString& path);

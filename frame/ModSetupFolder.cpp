@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -126,6 +128,39 @@ const QString kRestoring = QStringLiteral(".restoring");
 const QString kDamaged = QStringLiteral(".damaged");
 const QString kUnfinished = QStringLiteral(".unfinished");
 const QString kKeptBackup = QStringLiteral(".kept");
+// What the start kept aside for the new career it begins. Each kept file as
+// the player reads of it ("... is kept as:" and the names), and the messages
+// told once that career is whole on disk; until then nothing is said of it.
+struct NewCareerNote {
+    QStringList kept;
+    struct Told {
+        QString text;
+        int style;
+    };
+    std::vector<Told> told;
+};
+NewCareerNote& note()
+{
+    static NewCareerNote n;
+    return n;
+}
+
+QString keptAs(const QString& what, const QStringList& files) { return what + kCrLf + files.join(kCrLf); }
+
+// The game file emptied, so that a new career starts there on a fresh world;
+// false when it could not be. Its companions go first: a log left beside the
+// emptied file would bring its pages back.
+bool emptyfile(const QString& game)
+{
+    dao::closeConnection(game);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = game + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !QFile::remove(companion)) return false;
+    }
+    if (::truncate(QFile::encodeName(game).constData(), 0) != 0) return false;
+    dao::syncFolderOf(game);
+    return true;
+}
 
 bool finishrollback(const QString& game, int* systemError, QString* kept = nullptr)
 {
@@ -302,28 +337,42 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
         if (putAside(backup, backup + kKeptBackup, &why).isEmpty()) return cannotKeep(backup, why);
         dao::stepDone("backup-kept");
     }
-    // Mails or booked fights without a career record are what is left of a
-    // career: the file as it is is kept before a new career starts in it.
+    // Mails, booked fights or the player's boxers without a career record are
+    // what is left of a played career: the file as it is is kept, then the
+    // new career starts on a fresh world, as Start New Game makes one.
+    QString copy;
     if (!restored && found.traces) {
-        const QString kept = keepcopy(game, &why);
-        if (kept.isEmpty()) return cannotKeep(game, why);
-        if (!wholeBackup)
-            MsgBox(header + kCrLf + shown + kCrLf + kCrLf +
-                       QStringLiteral("It still holds the mails and booked fights of a career. A new career "
-                                      "starts in it; the file as it was is kept as:") +
-                       kCrLf + QDir::toNativeSeparators(kept),
-                   vb::vbExclamation, QStringLiteral("Database Rollback"));
+        copy = keepcopy(game, &why);
+        if (copy.isEmpty()) return cannotKeep(game, why);
+        if (!emptyfile(game))
+            return QStringLiteral("The game file could not be emptied for a new career:") + kCrLf + shown + kCrLf +
+                   kCrLf + QStringLiteral("The file as it was is kept as:") + kCrLf + QDir::toNativeSeparators(copy) +
+                   kCrLf + kCrLf + folderAdvice();
+        dao::stepDone("traces-emptied");
+        found = inspect(game);
     }
-    // Where the earlier careers' backups lie, whenever a new career starts
-    // beside them.
+    // Where the earlier careers' backups lie, and the file as it was: told
+    // once the new career is whole on disk.
     const QStringList backups = keptFiles(backup + kKeptBackup);
-    if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty())
-        MsgBox(QStringLiteral("A new career starts. ") +
-                   (backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
-                                        : QStringLiteral("The backups of earlier careers are kept as:")) +
-                   kCrLf + backups.join(kCrLf) + kCrLf + kCrLf +
-                   QStringLiteral("The new career's backups never replace a kept backup."),
-               vb::vbInformation, QStringLiteral("Database Rollback"));
+    if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty()) {
+        note().kept << keptAs(backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
+                                                  : QStringLiteral("The backups of earlier careers are kept as:"),
+                              backups);
+        note().told.push_back({QStringLiteral("A new career starts. ") + note().kept.back() + kCrLf + kCrLf +
+                                   QStringLiteral("The new career's backups never replace a kept backup."),
+                               vb::vbInformation});
+    }
+    if (!copy.isEmpty()) {
+        note().kept << keptAs(QStringLiteral("The file as it was is kept as:"), {QDir::toNativeSeparators(copy)});
+        // The question has already named the copy.
+        if (!wholeBackup)
+            note().told.insert(note().told.begin(),
+                               {QStringLiteral("The game file held no career record, but still the mails, "
+                                               "booked fights or boxers of a played career:") +
+                                    kCrLf + shown + kCrLf + kCrLf +
+                                    QStringLiteral("A new career has started on a fresh world. ") + note().kept.back(),
+                                vb::vbExclamation});
+    }
     return QString();
 }
 
@@ -445,6 +494,7 @@ QString settle(const QString& game, const QString& backup)
 
 QString preparefolder(const QString& folder)
 {
+    note() = {};
     const QDir dir(folder);
     if (!writableFolder(dir))
         return QStringLiteral("The game folder cannot be created or written:") + kCrLf +
@@ -502,6 +552,35 @@ QString keepreplaced(const QString& game, int* systemError)
     dao::syncFolderOf(game);
     dao::stepDone("replaced-kept");
     return aside;
+}
+
+void tellkept()
+{
+    const std::vector<NewCareerNote::Told> told = std::move(note().told);
+    note() = {};
+    for (const auto& t : told) MsgBox(t.text, t.style, QStringLiteral("Database Rollback"));
+}
+
+QString careernotmade(const GameError& failure)
+{
+    QString why = QStringLiteral(":");
+    QString detail;
+    QString advice = folderAdvice();
+    if (failure.number == dao::err::DiskFull) {
+        why = QStringLiteral(" because the disk is full:");
+        advice = QStringLiteral("Please make room on the disk, then start the game again.");
+    } else if (failure.number == dao::err::FileBusy || failure.number == dao::err::FileLocked) {
+        why = QStringLiteral(" because the game file is in use by another program:");
+        advice = QStringLiteral("Please close the other program, then start the game again.");
+    } else {
+        detail = failure.description + kCrLf + kCrLf;
+    }
+    QString told = QStringLiteral("A new career could not be made") + why + kCrLf +
+                   QDir::toNativeSeparators(GamePath(kGameFile)) + kCrLf + kCrLf + detail +
+                   QStringLiteral("Nothing was lost.");
+    if (!note().kept.isEmpty()) told += QLatin1Char(' ') + note().kept.join(kCrLf + kCrLf);
+    note() = {};
+    return told + kCrLf + kCrLf + advice;
 }
 
 bool hascareer()
