@@ -40,6 +40,12 @@ void tellkept();
 // that nothing was lost, where the files kept aside lie and what to do. The
 // game does not go on: nothing is left open on no career.
 QString careernotmade(const GameError& failure);
+// Start New Game: a new career made whole beside the game file, then put in
+// its place (the old backup removed first). Empty when done; when the disk is
+// full, what the player must be told (the old career and its backup stay as
+// they were, and the old career is taken up again). Any other failure passes
+// on, the old career still in place.
+QString newgame();
 // Whether the file is a whole game file: a sound database holding the career
 // record and the fifteen weight-class tables.
 bool isgamefile(const QString& path);

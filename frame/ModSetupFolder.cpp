@@ -1,9 +1,11 @@
 // The game's folder at start: usable, ours alone, its file writable.
+#include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSetupCheck.h"
 #include "platform/Dao.h"
 #include "platform/Dialogs.h"
+#include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
 #include <QDate>
@@ -128,6 +130,10 @@ const QString kRestoring = QStringLiteral(".restoring");
 const QString kDamaged = QStringLiteral(".damaged");
 const QString kUnfinished = QStringLiteral(".unfinished");
 const QString kKeptBackup = QStringLiteral(".kept");
+// Start New Game makes the new career in a folder of its own beside the game
+// file, and puts it in the game file's place only once it is whole.
+const QString kNewGame = QStringLiteral("zarvo.mdb.new");
+
 // What the start kept aside for the new career it begins. Each kept file as
 // the player reads of it ("... is kept as:" and the names), and the messages
 // told once that career is whole on disk; until then nothing is said of it.
@@ -146,6 +152,14 @@ NewCareerNote& note()
 }
 
 QString keptAs(const QString& what, const QStringList& files) { return what + kCrLf + files.join(kCrLf); }
+
+// A new game's folder, with what is in it: a new game that never took the
+// game file's place is no career of the player's.
+void dropnewgame(const QString& folder)
+{
+    dao::removeDatabaseFiles(QDir(folder).filePath(kGameFile));
+    QDir().rmdir(folder);
+}
 
 // The game file emptied, so that a new career starts there on a fresh world;
 // false when it could not be. Its companions go first: a log left beside the
@@ -459,6 +473,9 @@ QString settle(const QString& game, const QString& backup)
         dao::removeDatabaseFiles(game + kCopying);
     }
     if (QFileInfo(game).size() > 0) dao::removeDatabaseFiles(backup + QStringLiteral(".tmp"));
+    // A new game stopped before it took the game file's place: the career it
+    // was to replace is still the game file.
+    dropnewgame(QFileInfo(game).dir().filePath(kNewGame));
 
     // A second name of the game file itself is a keeping cut short before
     // the file was replaced: the file is still the career, not a kept one.
@@ -581,6 +598,73 @@ QString careernotmade(const GameError& failure)
     if (!note().kept.isEmpty()) told += QLatin1Char(' ') + note().kept.join(kCrLf + kCrLf);
     note() = {};
     return told + kCrLf + kCrLf + advice;
+}
+
+QString newgame()
+{
+    const QString game = GamePath(kGameFile);
+    const QString backup = GamePath(kBackupFile);
+    const QString folder = GamePath(kNewGame);
+    const QString made = QDir(folder).filePath(kGameFile);
+    note() = {};
+    // The new career is made beside the old one, which stays open and as it
+    // is until the new one is whole: should it fail, the old career is taken
+    // up again as it was.
+    dao::unit::commitRunning();
+    std::shared_ptr<dao::EngineDb> old;
+    if (QFileInfo::exists(game)) old = dao::EngineDb::open(game);
+    dropnewgame(folder);
+    if (!QDir().mkpath(folder))
+        throw GameError(vberr::PathFileAccessError, QStringLiteral("ModSetup"),
+                        QStringLiteral("Could not create '") + QDir::toNativeSeparators(folder) + QStringLiteral("'."));
+    const QString played = GameFolder();
+    SetGameFolder(folder);
+    std::optional<GameError> failure = EventScope(QStringLiteral("ModSetup.newgame")).attempt([&] {
+        setup2();
+        // The file alone holds the new career: it is moved without a log.
+        dao::closeWhole(made);
+    });
+    SetGameFolder(played);
+    if (failure) {
+        dropnewgame(folder);
+        // The old career is taken up again as it was, not as the new one had
+        // begun to show it, while its file is still open.
+        if (failure->number != dao::err::DiskFull) {
+            try {
+                ModCalendar::loadcareer();
+            } catch (...) {
+            }
+            throw *failure;
+        }
+        ModCalendar::loadcareer();
+        return QStringLiteral("A new career could not be made because the disk is full:") + kCrLf +
+               QDir::toNativeSeparators(game) + kCrLf + kCrLf +
+               QStringLiteral("Nothing was lost: your career and its backup are as they were.") + kCrLf + kCrLf +
+               QStringLiteral("Please make room on the disk, then start a new game again.");
+    }
+    dao::stepDone("newgame-made");
+    // Nothing holds the old files open once they are replaced.
+    old.reset();
+    dao::closeConnection(game);
+    dao::closeConnection(backup);
+    // The old backup goes first: a stop before the new career takes the game
+    // file's place leaves the old career, never the new one beside the old
+    // career's backup.
+    if (!dao::removeDatabaseFiles(backup)) {
+        dropnewgame(folder);
+        throw GameError(vberr::FileNotFound, QStringLiteral("ModSetup"),
+                        QStringLiteral("Could not delete '") + kBackupFile + QStringLiteral("'."));
+    }
+    dao::stepDone("newgame-backup-removed");
+    if (!dao::renameDatabase(made, game)) {
+        dropnewgame(folder);
+        throw GameError(
+            vberr::PathFileAccessError, QStringLiteral("ModSetup"),
+            QStringLiteral("Could not put the new career in place of '") + kGameFile + QStringLiteral("'."));
+    }
+    dao::stepDone("newgame-in-place");
+    dropnewgame(folder);
+    return QString();
 }
 
 bool hascareer()
