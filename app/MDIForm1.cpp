@@ -142,7 +142,18 @@ bool MDIForm1::MDIForm_Load()
     }
     EventScope(handler).run([] { ModSounds::loadsounds(); });
     EventScope(handler).run([] { ModGraphics::Loadgraphics(); });
-    EventScope(handler).run([] { ModSetup::setup(); });
+    if (ModSetup::hascareer()) {
+        EventScope(handler).run([] { ModSetup::setup(); });
+    } else if (const auto failure = EventScope(handler).attempt([] { ModSetup::setup(); })) {
+        // A new career that could not be made leaves nothing to play: the
+        // player reads why and where the kept files lie, and the start ends
+        // as a refused start does. Never an office on no career.
+        if (!ModSetup::hascareer()) {
+            MsgBox(ModSetup::careernotmade(*failure), vb::vbCritical, defaultMsgTitle());
+            return false;
+        }
+        modErrorLog::RaiseToReport(handler, *failure);
+    }
     // Start-up is over: the logo stays as the backdrop, behind every screen,
     // and the office is the screen in front.
     if (Screens::isLoaded<frmLogo>())
@@ -150,8 +161,6 @@ bool MDIForm1::MDIForm_Load()
     Screens::showScreen(Screens::get<frmOffice>());
     // The game takes up the career on file: a Saturday left with its card
     // unfought brings its fight bill back in front, 31 December its awards.
-    // A new career that could not be made (its failure already told) leaves
-    // nothing to take up.
     if (ModSetup::hascareer()) EventScope(handler).run([] { ModCalendar::loadcareer(); });
     // The quick guide the player asked for when his career began stays in
     // front of the office.

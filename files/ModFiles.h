@@ -111,8 +111,9 @@ CardView financechart(int entry);
 int gameyear();
 
 // Game options. Start New Game: asks first when `ask`; then stops automatic
-// advance, closes the game file, deletes it and its backup and starts anew.
-// False when the player answered No.
+// advance and makes a new career in place of the game file and its backup.
+// False when the player answered No, or when the disk had no room for the
+// new career (he is told so, and the old career goes on as it was).
 bool startnewgame(bool ask);
 // The rename dialog for the boxer of the entry; false when the entry is out of
 // date (nothing asked, nothing written).

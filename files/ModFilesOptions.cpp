@@ -5,10 +5,8 @@
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/OfficeEvents.h"
-#include "platform/Dao.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrail.h"
-#include "platform/GameFolder.h"
 #include "platform/NameText.h"
 
 namespace ModFiles {
@@ -33,13 +31,6 @@ QString trimright(const QString& s)
 
 void tryagain(const QString& text) { MsgBox(text, vb::vbOKOnly, QStringLiteral("Please Try Again")); }
 
-void removegamefile(const QString& fileName)
-{
-    if (!dao::removeDatabaseFiles(GamePath(fileName)))
-        throw GameError(vberr::FileNotFound, QStringLiteral("ModFiles"),
-                        QStringLiteral("Could not delete '") + fileName + QStringLiteral("'."));
-}
-
 }  // namespace
 
 bool startnewgame(bool ask)
@@ -52,14 +43,14 @@ bool startnewgame(bool ask)
             vb::vbYesNo + vb::vbDefaultButton2 + vb::vbCritical, QStringLiteral("Start New Game")) != vb::vbYes)
         return false;
     ERL(2);
-    // Nothing may step a day of the old career while it goes, and the files
-    // can only go once nothing holds them open.
+    // Nothing may step a day of the old career while the new one is made.
     stopauto();
-    dao::closeConnection(GamePath(kGameFile));
-    dao::closeConnection(GamePath(kBackupFile));
     ERL(3);
-    removegamefile(kGameFile);
-    removegamefile(kBackupFile);
+    const QString told = ModSetup::newgame();
+    if (!told.isEmpty()) {
+        MsgBox(told, vb::vbExclamation, QStringLiteral("Start New Game"));
+        return false;
+    }
     ERL(4);
     ModSetup::setup();
     ERL(5);

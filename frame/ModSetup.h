@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dao.h"
+#include "platform/ErrorTrail.h"
 
 #include <QString>
 #include <memory>
@@ -35,6 +36,20 @@ QString keptgamename(const QString& game);
 QString keepreplaced(const QString& game, int* systemError);
 // Whether the game file holds a career record; never fails.
 bool hascareer();
+// Tells where the files the start kept aside for the new career it begins
+// lie (the earlier career's backup, a copy of the file as it was): said once
+// that career is whole on disk, never before. Nothing when nothing was kept.
+void tellkept();
+// What the player reads when the start's new career could not be made: why,
+// that nothing was lost, where the files kept aside lie and what to do. The
+// game does not go on: nothing is left open on no career.
+QString careernotmade(const GameError& failure);
+// Start New Game: a new career made whole beside the game file, then put in
+// its place (the old backup removed first). Empty when done; when the disk is
+// full, what the player must be told (the old career and its backup stay as
+// they were, and the old career is taken up again). Any other failure passes
+// on, the old career still in place.
+QString newgame();
 // Whether the file is a whole game file: a sound database holding the career
 // record and the fifteen weight-class tables.
 bool isgamefile(const QString& path);

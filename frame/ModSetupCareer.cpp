@@ -162,6 +162,9 @@ void newcareer(dao::Recordset& gamedata)
     ModEmails::email(1, 0, 0);
     ERL(7);
     emit OfficeEvents::instance().kudosChanged(QStringLiteral("Kudos: ") + CStr(kOpeningBalance));
+    // The career is whole: it is on disk before anything is said of it.
+    dao::unit::commitRunning();
+    tellkept();
     ERL(8);
     if (MsgBox(QStringLiteral("Would you like to view the Quick Start Guide?"), vb::vbYesNo + vb::vbInformation,
                QStringLiteral("Welcome New Manager")) == vb::vbYes)

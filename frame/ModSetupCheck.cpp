@@ -190,7 +190,8 @@ Finding inspect(const QString& path, Look purpose)
         if (kind == QLatin1String("trigger"))
             return damaged(QStringLiteral(": a trigger named ") + name + QStringLiteral(" has been added to it"));
     bool noCareer = true;
-    // What only a career leaves in a file: mails, booked fights.
+    // What only a played career leaves in a file: mails, booked fights, the
+    // player's boxers.
     bool traces = false;
     QStringList lost;
     for (const Kept& k : kept) {
@@ -231,7 +232,7 @@ Finding inspect(const QString& path, Look purpose)
         if (k.table == QLatin1String("Email") && content.rows > 0) traces = true;
         if (k.ranked && noCareer && !traces) {
             const auto booked = look.numbers(QStringLiteral("SELECT count(*) FROM \"") + found->first +
-                                             QStringLiteral("\" WHERE booked <> 0"));
+                                             QStringLiteral("\" WHERE booked <> 0 OR player <> 0"));
             if (!booked) return notNow(look.state(), look.detail());
             traces = (*booked)[0] > 0;
         }

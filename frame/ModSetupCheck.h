@@ -14,8 +14,9 @@ struct Finding {
     // No career has started in the file (it is empty, or its career record
     // table is missing or has no row): the start begins a new one.
     bool noCareer = false;
-    // With no career record: the file still holds what only a career leaves
-    // (mails, booked fights), so it is kept before a new career starts on it.
+    // With no career record: the file still holds what only a played career
+    // leaves (mails, booked fights, the player's boxers), so it is kept before
+    // a new career starts on a fresh world in its place.
     bool traces = false;
     // With a career record: the game tables the file has lost, which the
     // start builds again once a copy of the file is kept.

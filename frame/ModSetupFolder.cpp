@@ -1,16 +1,20 @@
 // The game's folder at start: usable, ours alone, its file writable.
+#include "calendar/ModCalendar.h"
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSetupCheck.h"
 #include "frame/ModSetupKeep.h"
 #include "platform/Dao.h"
 #include "platform/Dialogs.h"
+#include "platform/EventScope.h"
 #include "platform/GameFolder.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -100,6 +104,51 @@ const QString kRestoring = QStringLiteral(".restoring");
 const QString kDamaged = QStringLiteral(".damaged");
 const QString kUnfinished = QStringLiteral(".unfinished");
 const QString kKeptBackup = QStringLiteral(".kept");
+// Start New Game makes the new career in a folder of its own beside the game
+// file, and puts it in the game file's place only once it is whole.
+const QString kNewGame = QStringLiteral("zarvo.mdb.new");
+
+// What the start kept aside for the new career it begins. Each kept file as
+// the player reads of it ("... is kept as:" and the names), and the messages
+// told once that career is whole on disk; until then nothing is said of it.
+struct NewCareerNote {
+    QStringList kept;
+    struct Told {
+        QString text;
+        int style;
+    };
+    std::vector<Told> told;
+};
+NewCareerNote& note()
+{
+    static NewCareerNote n;
+    return n;
+}
+
+QString keptAs(const QString& what, const QStringList& files) { return what + kCrLf + files.join(kCrLf); }
+
+// A new game's folder, with what is in it: a new game that never took the
+// game file's place is no career of the player's.
+void dropnewgame(const QString& folder)
+{
+    dao::removeDatabaseFiles(QDir(folder).filePath(kGameFile));
+    QDir().rmdir(folder);
+}
+
+// The game file emptied, so that a new career starts there on a fresh world;
+// false when it could not be. Its companions go first: a log left beside the
+// emptied file would bring its pages back.
+bool emptyfile(const QString& game)
+{
+    dao::closeConnection(game);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = game + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !QFile::remove(companion)) return false;
+    }
+    if (::truncate(QFile::encodeName(game).constData(), 0) != 0) return false;
+    dao::syncFolderOf(game);
+    return true;
+}
 
 bool finishrollback(const QString& game, int* systemError, QString* kept = nullptr)
 {
@@ -248,28 +297,42 @@ QString startwithoutcareer(const QString& game, const QString& backup, Finding& 
         if (putAside(backup, backup + kKeptBackup, &why).isEmpty()) return cannotKeep(backup, why);
         dao::stepDone("backup-kept");
     }
-    // Mails or booked fights without a career record are what is left of a
-    // career: the file as it is is kept before a new career starts in it.
+    // Mails, booked fights or the player's boxers without a career record are
+    // what is left of a played career: the file as it is is kept, then the
+    // new career starts on a fresh world, as Start New Game makes one.
+    QString copy;
     if (!restored && found.traces) {
-        const QString kept = keepcopy(game, &why);
-        if (kept.isEmpty()) return cannotKeep(game, why);
-        if (!wholeBackup)
-            MsgBox(header + kCrLf + shown + kCrLf + kCrLf +
-                       QStringLiteral("It still holds the mails and booked fights of a career. A new career "
-                                      "starts in it; the file as it was is kept as:") +
-                       kCrLf + QDir::toNativeSeparators(kept),
-                   vb::vbExclamation, QStringLiteral("Database Rollback"));
+        copy = keepcopy(game, &why);
+        if (copy.isEmpty()) return cannotKeep(game, why);
+        if (!emptyfile(game))
+            return QStringLiteral("The game file could not be emptied for a new career:") + kCrLf + shown + kCrLf +
+                   kCrLf + QStringLiteral("The file as it was is kept as:") + kCrLf + QDir::toNativeSeparators(copy) +
+                   kCrLf + kCrLf + folderAdvice();
+        dao::stepDone("traces-emptied");
+        found = inspect(game);
     }
-    // Where the earlier careers' backups lie, whenever a new career starts
-    // beside them.
+    // Where the earlier careers' backups lie, and the file as it was: told
+    // once the new career is whole on disk.
     const QStringList backups = keptFiles(backup + kKeptBackup);
-    if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty())
-        MsgBox(QStringLiteral("A new career starts. ") +
-                   (backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
-                                        : QStringLiteral("The backups of earlier careers are kept as:")) +
-                   kCrLf + backups.join(kCrLf) + kCrLf + kCrLf +
-                   QStringLiteral("The new career's backups never replace a kept backup."),
-               vb::vbInformation, QStringLiteral("Database Rollback"));
+    if (found.verdict == Verdict::Sound && found.noCareer && !backups.isEmpty()) {
+        note().kept << keptAs(backups.size() == 1 ? QStringLiteral("The backup of the earlier career is kept as:")
+                                                  : QStringLiteral("The backups of earlier careers are kept as:"),
+                              backups);
+        note().told.push_back({QStringLiteral("A new career starts. ") + note().kept.back() + kCrLf + kCrLf +
+                                   QStringLiteral("The new career's backups never replace a kept backup."),
+                               vb::vbInformation});
+    }
+    if (!copy.isEmpty()) {
+        note().kept << keptAs(QStringLiteral("The file as it was is kept as:"), {QDir::toNativeSeparators(copy)});
+        // The question has already named the copy.
+        if (!wholeBackup)
+            note().told.insert(note().told.begin(),
+                               {QStringLiteral("The game file held no career record, but still the mails, "
+                                               "booked fights or boxers of a played career:") +
+                                    kCrLf + shown + kCrLf + kCrLf +
+                                    QStringLiteral("A new career has started on a fresh world. ") + note().kept.back(),
+                                vb::vbExclamation});
+    }
     return QString();
 }
 
@@ -357,6 +420,9 @@ QString settle(const QString& game, const QString& backup)
         dao::removeDatabaseFiles(game + kCopying);
     }
     if (QFileInfo(game).size() > 0) dao::removeDatabaseFiles(backup + QStringLiteral(".tmp"));
+    // A new game stopped before it took the game file's place: the career it
+    // was to replace is still the game file.
+    dropnewgame(QFileInfo(game).dir().filePath(kNewGame));
 
     // A second name of the game file itself is a keeping cut short before
     // the file was replaced: the file is still the career, not a kept one.
@@ -392,6 +458,7 @@ QString settle(const QString& game, const QString& backup)
 
 QString preparefolder(const QString& folder)
 {
+    note() = {};
     const QDir dir(folder);
     if (!writableFolder(dir))
         return QStringLiteral("The game folder cannot be created or written:") + kCrLf +
@@ -440,6 +507,102 @@ QString keepreplaced(const QString& game, int* systemError)
     const QString kept = keepfile(game, game + kDamaged, Keep::Link, systemError);
     if (!kept.isEmpty()) dao::stepDone("replaced-kept");
     return kept;
+}
+
+void tellkept()
+{
+    const std::vector<NewCareerNote::Told> told = std::move(note().told);
+    note() = {};
+    for (const auto& t : told) MsgBox(t.text, t.style, QStringLiteral("Database Rollback"));
+}
+
+QString careernotmade(const GameError& failure)
+{
+    QString why = QStringLiteral(":");
+    QString detail;
+    QString advice = folderAdvice();
+    if (failure.number == dao::err::DiskFull) {
+        why = QStringLiteral(" because the disk is full:");
+        advice = QStringLiteral("Please make room on the disk, then start the game again.");
+    } else if (failure.number == dao::err::FileBusy || failure.number == dao::err::FileLocked) {
+        why = QStringLiteral(" because the game file is in use by another program:");
+        advice = QStringLiteral("Please close the other program, then start the game again.");
+    } else {
+        detail = failure.description + kCrLf + kCrLf;
+    }
+    QString told = QStringLiteral("A new career could not be made") + why + kCrLf +
+                   QDir::toNativeSeparators(GamePath(kGameFile)) + kCrLf + kCrLf + detail +
+                   QStringLiteral("Nothing was lost.");
+    if (!note().kept.isEmpty()) told += QLatin1Char(' ') + note().kept.join(kCrLf + kCrLf);
+    note() = {};
+    return told + kCrLf + kCrLf + advice;
+}
+
+QString newgame()
+{
+    const QString game = GamePath(kGameFile);
+    const QString backup = GamePath(kBackupFile);
+    const QString folder = GamePath(kNewGame);
+    const QString made = QDir(folder).filePath(kGameFile);
+    note() = {};
+    // The new career is made beside the old one, which stays open and as it
+    // is until the new one is whole: should it fail, the old career is taken
+    // up again as it was.
+    dao::unit::commitRunning();
+    std::shared_ptr<dao::EngineDb> old;
+    if (QFileInfo::exists(game)) old = dao::EngineDb::open(game);
+    dropnewgame(folder);
+    if (!QDir().mkpath(folder))
+        throw GameError(vberr::PathFileAccessError, QStringLiteral("ModSetup"),
+                        QStringLiteral("Could not create '") + QDir::toNativeSeparators(folder) + QStringLiteral("'."));
+    const QString played = GameFolder();
+    SetGameFolder(folder);
+    std::optional<GameError> failure = EventScope(QStringLiteral("ModSetup.newgame")).attempt([&] {
+        setup2();
+        // The file alone holds the new career: it is moved without a log.
+        dao::closeWhole(made);
+    });
+    SetGameFolder(played);
+    if (failure) {
+        dropnewgame(folder);
+        // The old career is taken up again as it was, not as the new one had
+        // begun to show it, while its file is still open.
+        if (failure->number != dao::err::DiskFull) {
+            try {
+                ModCalendar::loadcareer();
+            } catch (...) {
+            }
+            throw *failure;
+        }
+        ModCalendar::loadcareer();
+        return QStringLiteral("A new career could not be made because the disk is full:") + kCrLf +
+               QDir::toNativeSeparators(game) + kCrLf + kCrLf +
+               QStringLiteral("Nothing was lost: your career and its backup are as they were.") + kCrLf + kCrLf +
+               QStringLiteral("Please make room on the disk, then start a new game again.");
+    }
+    dao::stepDone("newgame-made");
+    // Nothing holds the old files open once they are replaced.
+    old.reset();
+    dao::closeConnection(game);
+    dao::closeConnection(backup);
+    // The old backup goes first: a stop before the new career takes the game
+    // file's place leaves the old career, never the new one beside the old
+    // career's backup.
+    if (!dao::removeDatabaseFiles(backup)) {
+        dropnewgame(folder);
+        throw GameError(vberr::FileNotFound, QStringLiteral("ModSetup"),
+                        QStringLiteral("Could not delete '") + kBackupFile + QStringLiteral("'."));
+    }
+    dao::stepDone("newgame-backup-removed");
+    if (!dao::renameDatabase(made, game)) {
+        dropnewgame(folder);
+        throw GameError(
+            vberr::PathFileAccessError, QStringLiteral("ModSetup"),
+            QStringLiteral("Could not put the new career in place of '") + kGameFile + QStringLiteral("'."));
+    }
+    dao::stepDone("newgame-in-place");
+    dropnewgame(folder);
+    return QString();
 }
 
 bool hascareer()

@@ -254,6 +254,10 @@ void failNext(const char* statement);
 // so that the file can be renamed or deleted. Open databases and recordsets on it
 // fail from now on; the next open makes a new connection.
 void closeConnection(const QString& path);
+// Closes the file's connection with its log folded back first, so that the
+// file alone is the whole database (it can then be moved on its own). Fails
+// as the engine failed when the log cannot be folded (a full disk).
+void closeWhole(const QString& path);
 // Closes every connection (the end of the program): each file is left whole,
 // its log folded back.
 void closeAllConnections();

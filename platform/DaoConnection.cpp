@@ -265,6 +265,23 @@ void closeConnection(const QString& path)
     registry().erase(it);
 }
 
+void closeWhole(const QString& path)
+{
+    int rc = SQLITE_OK;
+    {
+        auto c = connect(path, false);
+        if (c == g_txnConn) unit::commitRunning();
+        rc = sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    closeConnection(path);
+    if (rc != SQLITE_OK)
+        fail(err::EngineFailure + (rc & 0xff), "DAO.DBEngine",
+             QString::fromUtf8(sqlite3_errstr(rc)) + QStringLiteral(" (") + path + QLatin1Char(')'));
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        fail(err::EngineFailure + SQLITE_IOERR, "DAO.DBEngine",
+             QStringLiteral("The log could not be folded back (") + path + QLatin1Char(')'));
+}
+
 // ---------------------------------------------------------------------------
 // EngineDb
 // ---------------------------------------------------------------------------

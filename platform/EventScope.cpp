@@ -51,22 +51,32 @@ bool EventScope::refuse()
 
 bool EventScope::finish()
 {
+    if (const auto error = commit()) {
+        report(name_, *error);
+        return false;
+    }
+    return true;
+}
+
+void EventScope::failed(const GameError& error) { report(name_, rollback(error)); }
+
+std::optional<GameError> EventScope::commit()
+{
     ended_ = true;
     try {
         dao::unit::end(true);
-        return true;
+        return std::nullopt;
     } catch (...) {
-        report(name_, trail::current());
-        return false;
+        return trail::current();
     }
 }
 
-void EventScope::failed(const GameError& error)
+GameError EventScope::rollback(const GameError& error)
 {
     ended_ = true;
     try {
         dao::unit::end(false);
     } catch (...) {
     }
-    report(name_, error);
+    return error;
 }

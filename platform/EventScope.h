@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The guard every event handler (click, menu, timer tick, screen load) starts
 // with. It owns the event's unit of work: what the handler writes is committed
@@ -32,6 +33,24 @@ public:
         return finish();
     }
 
+    // As run(), for a caller that tells the player himself: the work is
+    // committed or rolled back the same way, but a failure is handed back
+    // instead of going to the report.
+    template <class F>
+    std::optional<GameError> attempt(F&& body)
+    {
+        if (!begun_) {
+            ended_ = true;
+            return beginError_;
+        }
+        try {
+            body();
+        } catch (...) {
+            return rollback(trail::current());
+        }
+        return commit();
+    }
+
     // True while any event's unit of work is open (timers that touch the game skip their tick).
     static bool busy();
     // What becomes of a failure that reaches an event: the game installs its
@@ -44,6 +63,9 @@ private:
     bool refuse();
     bool finish();
     void failed(const GameError& error);
+    // The unit ended: committed (a failed commit is handed back), or rolled back.
+    std::optional<GameError> commit();
+    GameError rollback(const GameError& error);
 
     QString name_;
     bool begun_ = false;  // its own unit opened

@@ -1,10 +1,17 @@
 #include "support/CraftedWorld.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
+#include "app/MDIForm1.h"
+#include "calendar/ModCalendar.h"
 #include "files/ModFiles.h"
 #include "frame/GameState.h"
+#include "frame/ModSetup.h"
 #include "frame/OfficeEvents.h"
+#include "frame/screens/Screens.h"
+#include "frame/screens/frmOffice.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace ModFiles;
@@ -408,6 +415,174 @@ TEST_F(FilesNewGame, NoKeepsTheCareerYesStartsAFreshOne)
         EXPECT_EQ(crafted::rows(15).size(), 100u);
         crafted::edit(1, 1, {{"name", "marker"}});
     }
+}
+
+// Start New Game beside a played career: the new career is made whole before
+// it takes the place of the old one and its backup.
+class FilesNewCareer : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        startGame(QStringLiteral("Old Manager"));
+        EventScope(QStringLiteral("test.backup")).run([] { backup(); });
+        crafted::setCareer({{QStringLiteral("playerscore"), 1234.0}});
+        keep();
+    }
+    static QByteArray read(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The old career's two files as they are now, and put back as they were.
+    void keep()
+    {
+        closeAll();
+        game = read(path(kGameFile));
+        backupBytes = read(path(kBackupFile));
+    }
+    void putBack()
+    {
+        closeAll();
+        for (const QString& f : {kGameFile, kBackupFile}) {
+            QFile out(path(f));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(f == kGameFile ? game : backupBytes);
+        }
+    }
+    void closeAll()
+    {
+        dao::closeConnection(path(kGameFile));
+        dao::closeConnection(path(kBackupFile));
+    }
+    // Start New Game from Game Options, answered Yes and with the name.
+    bool newGame(const QString& manager)
+    {
+        bool started = false;
+        dlg->answerMsg(vb::vbYes);
+        dlg->answerInput(manager);
+        EXPECT_TRUE(EventScope(QStringLiteral("frmFiles.lstFiles2_Click")).run([&] { started = startnewgame(true); }));
+        return started;
+    }
+    // The game closed and started again on its folder.
+    bool restart()
+    {
+        Screens::unloadAll();
+        resetGameState();
+        closeAll();
+        ModSetup::releasefolder();
+        MDIForm1::setDataFolder(dir.path());
+        return MDIForm1::instance()->MDIForm_Load();
+    }
+    // What the player was told, but for the questions and the name asked.
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const auto& m : dlg->shown)
+            if (!m.input && (m.style & 0x7) != vb::vbYesNo &&
+                !m.text.startsWith(QStringLiteral("Could Not initialize")))
+                texts << m.text;
+        return texts;
+    }
+    QString newFolder() const { return path(QStringLiteral("zarvo.mdb.new")); }
+    QByteArray game, backupBytes;
+};
+
+// The disk fills at each step of making the new career: one message (the
+// disk full, nothing lost), the old career and its backup as they were and
+// played on in the office; with room again Start New Game makes the new one.
+TEST_F(FilesNewCareer, ACareerThatCannotBeMadeLeavesTheOldOneAsItWas)
+{
+    std::vector<CareerStep> steps(std::begin(kCareerSteps), std::end(kCareerSteps));
+    // Whole, but its log cannot be folded into the file.
+    steps.push_back({"the guide question", "Welcome New Manager", 0});
+    for (const CareerStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        putBack();
+        // The career in play holds its file open, as the game does.
+        crafted::careerText("playername");
+        dlg->shown.clear();
+        {
+            FullDisk disk;
+            FillsAt fill(step, *dlg);
+            EXPECT_FALSE(newGame(QStringLiteral("New Manager")));
+        }
+        const QStringList texts = told();
+        EXPECT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+        EXPECT_TRUE(
+            texts.value(0).startsWith(QStringLiteral("A new career could not be made because the disk is full:")));
+        EXPECT_TRUE(texts.value(0).contains(QStringLiteral("Nothing was lost")));
+        EXPECT_EQ(Screens::get<frmOffice>()->lblPoints->text(), QStringLiteral("Kudos: 1234"));
+        EXPECT_FALSE(QFileInfo::exists(newFolder()));
+        closeAll();
+        EXPECT_EQ(read(path(kGameFile)), game);
+        EXPECT_EQ(read(path(kBackupFile)), backupBytes);
+        // The old career goes on.
+        EXPECT_TRUE(
+            EventScope(QStringLiteral("frmCalendar.cmdAdvance_Click")).run([] { ModCalendar::updatecalendar(false); }));
+        QString day;
+        EXPECT_NO_THROW(day = crafted::careerText("datecount"));
+        EXPECT_EQ(day, QStringLiteral("02/01/2007"));
+    }
+    dlg->shown.clear();
+    EXPECT_TRUE(newGame(QStringLiteral("New Manager")));
+    EXPECT_TRUE(told().isEmpty()) << told().join('|').toStdString();
+    EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("New Manager"));
+    EXPECT_FALSE(QFile::exists(path(kBackupFile)));
+    EXPECT_FALSE(QFileInfo::exists(newFolder()));
+}
+
+// A new game stopped at each of its steps, then the game started again: one
+// whole career plays, with nothing asked; the player then starts his new game.
+TEST_F(FilesNewCareer, AStoppedNewGameLeavesOneWholeCareer)
+{
+    struct Stopped {};
+    static QByteArray stopAt;
+    dao::setStepHook([](const char* step) {
+        if (stopAt == step) throw Stopped{};
+    });
+    const struct {
+        const char* name;
+        const char* step;  // none: stopped while the new career was made
+        const char* plays;
+        bool backupKept;
+    } cases[] = {
+        {"while it is made", "", "Old Manager", true},
+        {"once it is whole", "newgame-made", "Old Manager", true},
+        {"once the old backup is gone", "newgame-backup-removed", "Old Manager", false},
+        {"once in place", "newgame-in-place", "Stopped Manager", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putBack();
+        if (*c.step) {
+            stopAt = c.step;
+            dlg->answerInput(QStringLiteral("Stopped Manager"));
+            EXPECT_THROW(ModSetup::newgame(), Stopped);
+            stopAt.clear();
+        } else {
+            // What a stop in the middle leaves: a file not yet whole, its log.
+            QDir().mkpath(newFolder());
+            for (const char* f : {"/zarvo.mdb", "/zarvo.mdb-wal"}) {
+                QFile part(newFolder() + QLatin1String(f));
+                ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+                part.write(QByteArray(4096, 'p'));
+            }
+        }
+        dlg->shown.clear();
+        ASSERT_TRUE(restart());
+        EXPECT_TRUE(told().isEmpty()) << told().join('|').toStdString();
+        EXPECT_EQ(crafted::careerText("playername"), QString::fromLatin1(c.plays));
+        EXPECT_FALSE(QFileInfo::exists(newFolder()));
+        EXPECT_EQ(QFile::exists(path(kBackupFile)), c.backupKept);
+        if (c.backupKept) {
+            EXPECT_EQ(read(path(kBackupFile)), backupBytes);
+        }
+        EXPECT_TRUE(newGame(QStringLiteral("Next Manager")));
+        EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Next Manager"));
+        ModSetup::releasefolder();
+    }
+    dao::setStepHook(nullptr);
 }
 
 class FilesPanel : public FilesRules {

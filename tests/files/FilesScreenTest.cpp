@@ -1,6 +1,10 @@
 #include "support/CraftedWorld.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 #include "support/ScreenGeometry.h"
+
+#include "app/MDIForm1.h"
+#include "calendar/ModCalendar.h"
 
 #include "files/ModFiles.h"
 #include "files/screens/frmFile.h"
@@ -298,6 +302,74 @@ TEST_F(FilesPanelScreen, LoadsItsListsAndClosingClearsTheCode)
     panel->Command5_Click();
     EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Fresh Start"));
     for (const auto& shown : dlg->shown) EXPECT_NE(shown.title, QStringLiteral("Start New Game"));
+}
+
+// Start New Game by the player's hand, from Game Options and from the
+// developer panel, on a disk that fills while the new career is made: one
+// message, and the office goes on with the old career; with room again the
+// panel's Start New Game makes the new one.
+class FilesNewGameScreen : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        startGame(QStringLiteral("Old Manager"));
+        crafted::setCareer({{QStringLiteral("playerscore"), 1234.0}});
+        MDIForm1* main = MDIForm1::instance();
+        main->resize(1280, 1000);
+        main->show();
+        EventScope(QStringLiteral("test.load")).run([] { ModCalendar::loadcareer(); });
+        office = Screens::get<frmOffice>();
+    }
+    static void click(QListWidget* list, const QString& entry)
+    {
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+    void fromGameOptions()
+    {
+        QTest::mouseClick(office->imgFiles, Qt::LeftButton);
+        frmFiles* files = Screens::get<frmFiles>();
+        click(files->lstFiles, QStringLiteral("Game Options"));
+        dlg->answerMsg(vb::vbYes);
+        click(files->lstFiles2, QStringLiteral("Start New Game"));
+    }
+    void fromThePanel()
+    {
+        office->cheat = QStringLiteral("7Q7");
+        QTest::mouseClick(Screens::show<frmTest>()->Command5, Qt::LeftButton);
+    }
+    frmOffice* office = nullptr;
+};
+
+TEST_F(FilesNewGameScreen, ANewGameTheDiskCannotHoldLeavesTheOfficeOnTheOldCareer)
+{
+    for (bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "the developer panel" : "Game Options");
+        dlg->shown.clear();
+        {
+            FullDisk disk;
+            FillsAt fill(kCareerSteps[2], *dlg);
+            dlg->answerInput(QStringLiteral("New Manager"));
+            panel ? fromThePanel() : fromGameOptions();
+        }
+        QStringList told;
+        for (const auto& m : dlg->shown)
+            if (!m.input && (m.style & 0x7) != vb::vbYesNo && !m.text.startsWith(QStringLiteral("Could Not")))
+                told << m.text;
+        EXPECT_EQ(told.size(), 1) << told.join('|').toStdString();
+        EXPECT_TRUE(
+            told.value(0).startsWith(QStringLiteral("A new career could not be made because the disk is full:")));
+        EXPECT_TRUE(Screens::isShown(office));
+        EXPECT_EQ(office->lblPoints->text(), QStringLiteral("Kudos: 1234"));
+        EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("Old Manager"));
+    }
+    dlg->answerInput(QStringLiteral("New Manager"));
+    fromThePanel();
+    EXPECT_EQ(crafted::careerText("playername"), QStringLiteral("New Manager"));
+    EXPECT_EQ(office->lblPoints->text(), QStringLiteral("Kudos: 50000"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
 #include "app/MDIForm1.h"
@@ -5,6 +6,7 @@
 #include "frame/GameState.h"
 #include "frame/ModSetup.h"
 #include "frame/ModSetupKeep.h"
+#include "frame/ModWeightCount.h"
 #include "platform/Dao.h"
 #include "platform/EventScope.h"
 #include "platform/GameFolder.h"
@@ -18,93 +20,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
-
-// A disk that fills up: while `full`, every file the engine opens from now on
-// refuses to grow or to be written, as a full disk does.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
-        vfs_.zName = "ringwright-full-disk";
-        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-        vfs_.pAppData = real_;
-        vfs_.xOpen = &FullDisk::open;
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-    ~FullDisk()
-    {
-        full = false;
-        sqlite3_vfs_register(real_, 1);
-        sqlite3_vfs_unregister(&vfs_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    static inline bool full = false;
-
-private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-    };
-    static File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
-    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
-    {
-        auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
-        File* f = of(file);
-        f->base.pMethods = nullptr;
-        const int rc = real->xOpen(real, name, f->real(), flags, outFlags);
-        if (rc == SQLITE_OK) f->base.pMethods = methods();
-        return rc;
-    }
-    static const sqlite3_io_methods* methods()
-    {
-        static const sqlite3_io_methods m = [] {
-            sqlite3_io_methods io{};
-            io.iVersion = 2;
-            io.xClose = [](sqlite3_file* f) { return of(f)->real()->pMethods->xClose(of(f)->real()); };
-            io.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-                return of(f)->real()->pMethods->xRead(of(f)->real(), b, n, o);
-            };
-            io.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-                return full ? SQLITE_FULL : of(f)->real()->pMethods->xWrite(of(f)->real(), b, n, o);
-            };
-            io.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
-                return full ? SQLITE_FULL : of(f)->real()->pMethods->xTruncate(of(f)->real(), n);
-            };
-            io.xSync = [](sqlite3_file* f, int fl) { return of(f)->real()->pMethods->xSync(of(f)->real(), fl); };
-            io.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
-                return of(f)->real()->pMethods->xFileSize(of(f)->real(), n);
-            };
-            io.xLock = [](sqlite3_file* f, int l) { return of(f)->real()->pMethods->xLock(of(f)->real(), l); };
-            io.xUnlock = [](sqlite3_file* f, int l) { return of(f)->real()->pMethods->xUnlock(of(f)->real(), l); };
-            io.xCheckReservedLock = [](sqlite3_file* f, int* r) {
-                return of(f)->real()->pMethods->xCheckReservedLock(of(f)->real(), r);
-            };
-            io.xFileControl = [](sqlite3_file* f, int op, void* a) {
-                return of(f)->real()->pMethods->xFileControl(of(f)->real(), op, a);
-            };
-            io.xSectorSize = [](sqlite3_file* f) { return of(f)->real()->pMethods->xSectorSize(of(f)->real()); };
-            io.xDeviceCharacteristics = [](sqlite3_file* f) {
-                return of(f)->real()->pMethods->xDeviceCharacteristics(of(f)->real());
-            };
-            io.xShmMap = [](sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
-                return full ? SQLITE_FULL : of(f)->real()->pMethods->xShmMap(of(f)->real(), pg, sz, extend, p);
-            };
-            io.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
-                return of(f)->real()->pMethods->xShmLock(of(f)->real(), o, n, fl);
-            };
-            io.xShmBarrier = [](sqlite3_file* f) { of(f)->real()->pMethods->xShmBarrier(of(f)->real()); };
-            io.xShmUnmap = [](sqlite3_file* f, int d) { return of(f)->real()->pMethods->xShmUnmap(of(f)->real(), d); };
-            return io;
-        }();
-        return &m;
-    }
-    sqlite3_vfs* real_ = nullptr;
-    sqlite3_vfs vfs_{};
-};
 
 // A game file damaged on disk meets the start and the next day step: each
 // damage gets a message that names the file and says what the player can do,
@@ -884,9 +802,14 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
         dlg->answerMsg(c.answer);
         dlg->answerInput(QStringLiteral("New Manager"));
         EXPECT_EQ(start(folder), *c.manager != '\0');
-        ASSERT_FALSE(dlg->shown.empty());
-        EXPECT_TRUE(dlg->shown.front().text.startsWith(c.gameFile ? QStringLiteral("The game file holds no career:")
-                                                                  : QStringLiteral("The game file is missing:")));
+        // The start's first word on the file: its question, or, with nothing
+        // to ask, what it kept, told once the new career is whole.
+        const auto first = std::find_if(dlg->shown.begin(), dlg->shown.end(), [](const auto& m) { return !m.input; });
+        ASSERT_NE(first, dlg->shown.end());
+        EXPECT_TRUE(first->text.startsWith(c.gameFile ? QStringLiteral("The game file holds no career:")
+                                                      : QStringLiteral("The game file is missing:")) ||
+                    (c.gameFile && first->text.startsWith(QStringLiteral("The game file held no career record"))))
+            << first->text.toStdString();
         EXPECT_EQ(managerOf(file), QString::fromLatin1(c.manager));
         if (c.aside) {
             EXPECT_EQ(read(file + QStringLiteral(".damaged")), QByteArray(8192, 'z'));
@@ -949,9 +872,10 @@ TEST_F(FrameDamagedFile, AStopBeforeTheNewCareerKeepsTheBackupAndTellsWhere)
     dlg->answerInput(QStringLiteral("New Manager"));
     ASSERT_TRUE(start(folder));
     EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
-    // Where the backup lies, told before the new career's first question.
+    // Where the backup lies, told once the new career is on file.
     ASSERT_FALSE(said().empty());
-    EXPECT_TRUE(said().front().text.contains(QDir::toNativeSeparators(backup + QStringLiteral(".kept"))));
+    EXPECT_TRUE(said().front().input);
+    EXPECT_EQ(dlg->texts().filter(QDir::toNativeSeparators(backup + QStringLiteral(".kept"))).size(), 1);
 
     // The new career's file goes, its backup stays: "No" again.
     QFile::remove(file);
@@ -1170,36 +1094,172 @@ TEST_F(FrameDamagedFile, AKeptFileIsCalledUnusableOnlyWhenItIsDamaged)
     }
 }
 
-// A full disk while the new career is made after "No": the player reads once
-// that the disk is full and nothing is loaded; with room again the new career
-// starts beside the kept backup.
+// The disk fills at each step of making a new career, for each way the start
+// comes to one: a first start, "No" to the backup of a missing game file, a
+// file that holds a played career's mails without its career record. Each
+// time the player reads one message (the disk full, nothing lost, where the
+// kept file lies) and the game ends with no career open; a start on the disk
+// still full does the same; with room again the next start plays a new
+// career and says where the kept file lies, once that career is on file.
 TEST_F(FrameDamagedFile, ANewCareerThatCannotBeMadeIsToldOnce)
 {
     startGame(QStringLiteral("Backup Manager"));
     dao::closeConnection(path(kGameFile));
-    const QString folder = caseFolder(QStringLiteral("full"));
-    const QString file = folder + QStringLiteral("/zarvo.mdb");
-    const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
-    write(backup, read(path(kGameFile)));
-    exec(backup, "PRAGMA journal_mode=DELETE");
-    {
-        FullDisk disk;
-        FullDisk::full = true;
+    const QByteArray played = read(path(kGameFile));
+    enum Way { FirstStart, No, Traces };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {{"first start", FirstStart}, {"no", No}, {"traces", Traces}};
+    // What the start told, but for its question and the name it asked.
+    const auto told = [this] {
+        QStringList texts;
+        for (const auto& m : said())
+            if (!m.input && (m.style & 0x7) != vb::vbYesNo) texts << m.text;
+        return texts;
+    };
+    for (const auto& w : ways)
+        for (const CareerStep& step : kCareerSteps) {
+            SCOPED_TRACE(std::string(w.name) + ", " + step.name);
+            const QString folder = caseFolder(QString::fromLatin1(w.name) + QLatin1Char(' ') + step.name);
+            const QString file = folder + QStringLiteral("/zarvo.mdb");
+            const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
+            QString kept;
+            if (w.way == No) {
+                write(backup, played);
+                exec(backup, "PRAGMA journal_mode=DELETE");
+                kept = backup + QStringLiteral(".kept");
+            } else if (w.way == Traces) {
+                write(file, played);
+                exec(file, "DELETE FROM GameData");
+                exec(file, "PRAGMA journal_mode=DELETE");
+                kept = file + QStringLiteral(".damaged");
+            }
+            const QByteArray keptBytes = read(w.way == No ? backup : file);
+            {
+                FullDisk disk;
+                FillsAt fill(step, *dlg);
+                for (int start = 0; start < 2; ++start) {
+                    SCOPED_TRACE(start == 0 ? "the disk fills" : "the disk still full");
+                    dlg->shown.clear();
+                    if (w.way == No && start == 0) dlg->answerMsg(vb::vbNo);
+                    dlg->defaultYes = true;
+                    dlg->answerInput(QStringLiteral("New Manager"));
+                    EXPECT_FALSE(this->start(folder));
+                    dlg->inputAnswers.clear();
+                    const QStringList texts = told();
+                    EXPECT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+                    const QString text = texts.value(0);
+                    EXPECT_TRUE(text.contains(QStringLiteral("disk is full"))) << text.toStdString();
+                    EXPECT_TRUE(
+                        text.endsWith(QStringLiteral("Please make room on the disk, then start the game again.")));
+                    if (start == 0) {
+                        EXPECT_TRUE(text.startsWith(
+                            QStringLiteral("A new career could not be made because the disk is full:")));
+                        EXPECT_TRUE(text.contains(QStringLiteral("Nothing was lost.")));
+                        if (!kept.isEmpty()) {
+                            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept)));
+                        }
+                    }
+                    EXPECT_TRUE(managerOf(file).isEmpty());
+                    FullDisk::full = true;
+                }
+            }
+            dlg->shown.clear();
+            dlg->answerInput(QStringLiteral("New Manager"));
+            ASSERT_TRUE(start(folder));
+            dlg->defaultYes = false;
+            EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
+            EXPECT_TRUE(ModSetup::isgamefile(file));
+            // Nothing lost: the kept file as it was, under one name. The kept
+            // backup is named once more: in the start's question, or once the
+            // new career is on file (after its name was asked); the copy of the
+            // file was named where the career could not be made.
+            if (!kept.isEmpty()) {
+                EXPECT_EQ(read(kept), keptBytes);
+                EXPECT_FALSE(QFile::exists(kept + QStringLiteral("-2")));
+                const auto all = said();
+                const auto naming = std::find_if(all.begin(), all.end(), [&](const auto& m) {
+                    return m.text.contains(QDir::toNativeSeparators(kept));
+                });
+                EXPECT_LE(dlg->texts().filter(QDir::toNativeSeparators(kept)).size(), 1);
+                EXPECT_TRUE(w.way != No || naming != all.end());
+                if (naming != all.end() && (naming->style & 0x7) != vb::vbYesNo) {
+                    EXPECT_TRUE(std::any_of(all.begin(), naming, [](const auto& m) { return m.input; }));
+                }
+            }
+            EXPECT_TRUE(dlg->texts().filter(QStringLiteral("could not be made")).isEmpty());
+        }
+}
+
+// A career record gone beside what a played career leaves (its mails, its
+// bookings, the player's boxers still training): the file is kept, and the
+// new career starts on a fresh world, as Start New Game makes one; a stop
+// once the file is emptied leaves the copy, and the next start makes the new
+// career. A file with no such trace keeps its world for the new career.
+TEST_F(FrameDamagedFile, ANewCareerBesideAPlayedCareersTracesStartsOnAFreshWorld)
+{
+    startGame(QStringLiteral("Old Manager"));
+    dao::closeConnection(path(kGameFile));
+    const QByteArray played = read(path(kGameFile));
+    const char* const stable =
+        "UPDATE Heavyweights SET player = 1, manager = 'Old Manager', traindays = 5 WHERE rank <= 10";
+    const struct {
+        const char* name;
+        std::vector<const char*> sql;  // what the file holds besides its empty career record
+        bool cards;                    // the fight cards drawn for it
+        bool traces;
+        const char* stop = "";
+    } cases[] = {
+        {"mails and the stable", {stable}, true, true},
+        {"the stable alone", {"DELETE FROM Email", stable}, false, true},
+        {"its fight cards alone", {"DELETE FROM Email"}, true, true},
+        {"stopped once emptied", {stable}, true, true, "traces-emptied"},
+        {"no trace", {"DELETE FROM Email"}, false, false},
+    };
+    const auto names = [](const QString& file) {
+        return careerText(file, "SELECT group_concat(name) FROM (SELECT name FROM Middleweights ORDER BY rowid)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = caseFolder(QString::fromLatin1(c.name));
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        const QString copy = file + QStringLiteral(".damaged");
+        write(file, played);
+        exec(file, "DELETE FROM GameData");
+        for (const char* sql : c.sql) exec(file, sql);
+        for (int w = 1; w <= 15 && !c.cards; ++w)
+            exec(file,
+                 ("UPDATE " + QByteArray(ModWeightCount::names(w).table) + " SET booked = 0, fightno = 0").constData());
+        exec(file, "PRAGMA journal_mode=DELETE");
+        const QByteArray before = read(file);
+        const QString world = names(file);
+        if (*c.stop) {
+            stopping(c.stop);
+            EXPECT_THROW(ModSetup::preparefolder(folder), Stopped);
+            stopping();
+            ModSetup::releasefolder();
+            EXPECT_EQ(QFileInfo(file).size(), 0);
+        }
         dlg->shown.clear();
-        dlg->answerMsg(vb::vbNo);
+        // A start after the stop finds the file emptied beside its copy.
+        dlg->answerMsg(vb::vbYes);
         dlg->answerInput(QStringLiteral("New Manager"));
-        start(folder);
-        const QStringList texts = dlg->texts();
-        EXPECT_EQ(texts.filter(QStringLiteral("disk is full")).size(), 1) << texts.join('|').toStdString();
-        EXPECT_TRUE(texts.filter(QStringLiteral("No current record")).isEmpty()) << texts.join('|').toStdString();
+        ASSERT_TRUE(start(folder));
+        dlg->msgAnswers.clear();
+        EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
+        EXPECT_EQ(QFile::exists(copy), c.traces);
+        EXPECT_FALSE(QFile::exists(copy + QStringLiteral("-2")));
+        EXPECT_EQ(careerText(file, "SELECT count(*) FROM Email"), QStringLiteral("1"));
+        EXPECT_EQ(careerText(file, "SELECT count(*) FROM Heavyweights WHERE player <> 0 OR traindays <> 0"),
+                  QStringLiteral("0"));
+        EXPECT_EQ(names(file) == world, !c.traces);
+        if (c.traces) {
+            EXPECT_EQ(read(copy), before);
+            EXPECT_EQ(dlg->texts().filter(QDir::toNativeSeparators(copy)).size(), 1)
+                << dlg->texts().join('|').toStdString();
+        }
     }
-    EXPECT_TRUE(QFile::exists(backup + QStringLiteral(".kept")));
-    dlg->shown.clear();
-    dlg->answerInput(QStringLiteral("New Manager"));
-    ASSERT_TRUE(start(folder));
-    EXPECT_EQ(managerOf(file), QStringLiteral("New Manager"));
-    EXPECT_TRUE(ModSetup::isgamefile(file));
-    EXPECT_TRUE(ModSetup::isgamefile(backup + QStringLiteral(".kept")));
 }
 
 // Between two events (the program idle) the game file alone is the whole

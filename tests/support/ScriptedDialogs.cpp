@@ -11,6 +11,7 @@ int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title
     else if (buttons == vb::vbOKCancel && (style & vb::vbDefaultButton2))
         defaultAnswer = vb::vbCancel;
     shown.push_back({false, text, style, title, defaultAnswer});
+    if (onShow) onShow(shown.back());
     if (!msgAnswers.empty()) {
         const int answer = msgAnswers.front();
         msgAnswers.pop_front();
@@ -24,6 +25,7 @@ int ScriptedDialogs::msgBox(const QString& text, int style, const QString& title
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString&)
 {
     shown.push_back({true, prompt, 0, title, vb::vbOK});
+    if (onShow) onShow(shown.back());
     if (inputAnswers.empty()) return QString();
     QString answer = inputAnswers.front();
     inputAnswers.pop_front();

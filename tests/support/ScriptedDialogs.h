@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Tests script the answers and read back what was shown.
@@ -29,6 +30,8 @@ public:
     bool defaultYes = false;
     std::deque<int> msgAnswers;
     std::deque<QString> inputAnswers;
+    // Called with each box as it shows, before it is answered.
+    std::function<void(const Shown&)> onShow;
 
     QStringList texts() const;
 };
