@@ -114,6 +114,16 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(db);
     }
+    // A case's game file in `folder`: the career `whole` under the name
+    // "Damaged Manager", then `damage` done to it (none when null).
+    static QString damagedCareer(const QString& folder, const QByteArray& whole, const char* damage)
+    {
+        const QString file = folder + QStringLiteral("/zarvo.mdb");
+        write(file, whole);
+        exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
+        if (damage) exec(file, damage);
+        return file;
+    }
 };
 
 TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
@@ -314,10 +324,7 @@ TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = caseFolder(QString::fromLatin1(c.what));
-        const QString file = folder + QStringLiteral("/zarvo.mdb");
-        write(file, whole);
-        exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
-        exec(file, c.damage);
+        const QString file = damagedCareer(folder, whole, c.damage);
         const QByteArray damaged = read(file);
         write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
         if (c.earlierKept) write(file + QStringLiteral(".damaged"), earlier);
@@ -373,11 +380,7 @@ TEST_F(FrameDamagedFile, ATriggerOrATypeOfItsOwnIsDamageInTheFileAndInItsBackup)
         const QString folder = caseFolder(QString::fromLatin1(c.name));
         const QString file = folder + QStringLiteral("/zarvo.mdb");
         const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
-        if (c.game) {
-            write(file, whole);
-            exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
-            exec(file, c.game);
-        }
+        if (c.game) damagedCareer(folder, whole, c.game);
         write(backup, whole);
         if (c.backup) exec(backup, c.backup);
         const QByteArray gameBytes = read(file), backupBytes = read(backup);
@@ -694,8 +697,7 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
         const QString file = folder + QStringLiteral("/zarvo.mdb");
         QDir().mkpath(folder);
         write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
-        write(file, whole);
-        exec(file, "UPDATE GameData SET playername = 'Damaged Manager'; ALTER TABLE Email DROP COLUMN Saved;");
+        damagedCareer(folder, whole, "ALTER TABLE Email DROP COLUMN Saved");
         const QByteArray damaged = read(file);
         dlg->answerMsg(vb::vbYes);
         bool stopped = false;
@@ -927,10 +929,7 @@ TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = caseFolder(QString::fromLatin1(c.name));
-        const QString file = folder + QStringLiteral("/zarvo.mdb");
-        write(file, whole);
-        exec(file, "UPDATE GameData SET playername = 'Damaged Manager'");
-        exec(file, c.damage);
+        const QString file = damagedCareer(folder, whole, c.damage);
         const QByteArray damaged = read(file);
         if (c.backup) write(folder + QStringLiteral("/zarvoBUP.mdb"), whole);
         if (c.earlierKept) write(file + QStringLiteral(".damaged"), QByteArray(8192, 'e'));
