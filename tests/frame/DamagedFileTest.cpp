@@ -114,6 +114,13 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(db);
     }
+    // A new career, played by startGame and closed: its file's bytes.
+    QByteArray playedCareer(const QString& manager = QStringLiteral("Test Manager"))
+    {
+        startGame(manager);
+        dao::closeConnection(path(kGameFile));
+        return read(path(kGameFile));
+    }
     // A case's game file in `folder`: the career `whole` under the name
     // "Damaged Manager", then `damage` done to it (none when null).
     static QString damagedCareer(const QString& folder, const QByteArray& whole, const char* damage)
@@ -128,9 +135,7 @@ protected:
 
 TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
 {
-    startGame();
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer();
     ASSERT_GT(whole.size(), 4096);
     QByteArray noise(64 * 1024, '\0');
     QRandomGenerator gen(7);
@@ -234,9 +239,7 @@ TEST_F(FrameDamagedFile, EachDamageGetsAClearMessageAndTheFileIsKept)
 // both as they are and says what to do.
 TEST_F(FrameDamagedFile, AWholeBackupIsOfferedInPlaceOfTheDamagedFile)
 {
-    startGame();
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer();
     const QByteArray damaged(8192, 'z');
     for (const int answer : {vb::vbNo, vb::vbYes}) {
         SCOPED_TRACE(answer);
@@ -272,9 +275,7 @@ TEST_F(FrameDamagedFile, AWholeBackupIsOfferedInPlaceOfTheDamagedFile)
 // kept file holds.
 TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     const QByteArray earlier(8192, 'e');
     const struct {
         const char* what;
@@ -355,9 +356,7 @@ TEST_F(FrameDamagedFile, EveryUnusableValueIsNamedAndTheRollbackKeepsEachFile)
 // whole, else with a new career beside it, and a day is played.
 TEST_F(FrameDamagedFile, ATriggerOrATypeOfItsOwnIsDamageInTheFileAndInItsBackup)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     const char* trigger =
         "CREATE TRIGGER halfawin AFTER UPDATE ON GameData BEGIN UPDATE Heavyweights SET wins = wins + 0.5; END";
     const char* rebuilt =
@@ -431,9 +430,7 @@ TEST_F(FrameDamagedFile, ATriggerOrATypeOfItsOwnIsDamageInTheFileAndInItsBackup)
 // the backup a booking makes is written.
 TEST_F(FrameDamagedFile, AFolderWhereTheBackupBelongsIsToldAndLeftAlone)
 {
-    startGame(QStringLiteral("Career Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Career Manager"));
     for (const bool gameFile : {true, false}) {
         SCOPED_TRACE(gameFile);
         const QString folder = caseFolder(gameFile ? QStringLiteral("beside-a-career") : QStringLiteral("alone"));
@@ -537,9 +534,7 @@ TEST_F(FrameDamagedFile, AFullDiskDuringTheRollbackIsCalledFull)
     filling->copying = path(QStringLiteral("zarvo.mdb.copying"));
     dlg = filling;
     setDialogs(dlg);
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     write(path(kBackupFile), whole);
     exec(path(kGameFile), "UPDATE GameData SET datecount = NULL");
     const QByteArray damaged = read(path(kGameFile));
@@ -686,9 +681,7 @@ TEST_F(FrameDamagedFile, AnOlderSaveStartsAndGetsTheNewField)
 // finds a career, the backup's, and the damaged file is kept.
 TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     stopping();
     for (const char* step : {"rollback-copied", "rollback-chosen", "keep-written", "keep-named", "rollback-kept", ""}) {
         SCOPED_TRACE(step);
@@ -748,9 +741,7 @@ TEST_F(FrameDamagedFile, ARollbackStoppedAtAnyStepLeavesACareer)
 // told. A kept damaged file alone is never passed over for a new career.
 TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     const struct {
         const char* name;
         bool gameFile, backup, aside;
@@ -855,9 +846,7 @@ TEST_F(FrameDamagedFile, NoCareerBesideABackupAsksAndNoStartsANewCareer)
 // the backup lies; a second "No" keeps the next backup under a name of its own.
 TEST_F(FrameDamagedFile, AStopBeforeTheNewCareerKeepsTheBackupAndTellsWhere)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     const QString folder = path(QStringLiteral("stopped"));
     const QString file = folder + QStringLiteral("/zarvo.mdb");
     const QString backup = folder + QStringLiteral("/zarvoBUP.mdb");
@@ -899,9 +888,7 @@ TEST_F(FrameDamagedFile, AStopBeforeTheNewCareerKeepsTheBackupAndTellsWhere)
 // after the copy keeps one copy, and the career goes on.
 TEST_F(FrameDamagedFile, ALostTableIsBuiltAgainOnlyOnceTheFileIsKept)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Backup Manager"));
     stopping();
     const struct {
         const char* name;
@@ -1049,9 +1036,7 @@ TEST_F(FrameDamagedFile, AKeepingStoppedAtAnyStepLeavesTheFileWholeOrNotAtAll)
 // unusable.
 TEST_F(FrameDamagedFile, AKeptFileIsCalledUnusableOnlyWhenItIsDamaged)
 {
-    startGame(QStringLiteral("Kept Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray whole = read(path(kGameFile));
+    const QByteArray whole = playedCareer(QStringLiteral("Kept Manager"));
     const QByteArray damaged(8192, 'z');
     const struct {
         const char* name;
@@ -1102,9 +1087,7 @@ TEST_F(FrameDamagedFile, AKeptFileIsCalledUnusableOnlyWhenItIsDamaged)
 // career and says where the kept file lies, once that career is on file.
 TEST_F(FrameDamagedFile, ANewCareerThatCannotBeMadeIsToldOnce)
 {
-    startGame(QStringLiteral("Backup Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray played = read(path(kGameFile));
+    const QByteArray played = playedCareer(QStringLiteral("Backup Manager"));
     enum Way { FirstStart, No, Traces };
     const struct {
         const char* name;
@@ -1198,9 +1181,7 @@ TEST_F(FrameDamagedFile, ANewCareerThatCannotBeMadeIsToldOnce)
 // career. A file with no such trace keeps its world for the new career.
 TEST_F(FrameDamagedFile, ANewCareerBesideAPlayedCareersTracesStartsOnAFreshWorld)
 {
-    startGame(QStringLiteral("Old Manager"));
-    dao::closeConnection(path(kGameFile));
-    const QByteArray played = read(path(kGameFile));
+    const QByteArray played = playedCareer(QStringLiteral("Old Manager"));
     const char* const stable =
         "UPDATE Heavyweights SET player = 1, manager = 'Old Manager', traindays = 5 WHERE rank <= 10";
     const struct {
